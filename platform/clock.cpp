@@ -34,6 +34,8 @@ LocalDateTime now() {
     return source ? source() : systemNow();
 }
 
-void setClock(std::function<LocalDateTime()> clock) { clockSource() = std::move(clock); }
+void setClock(std::function<LocalDateTime()> clock) {
+    clockSource() = std::move(clock);
+}
 
 } // namespace platform

@@ -9,8 +9,12 @@ LocaleSettings& current() {
 }
 } // namespace
 
-const LocaleSettings& currentLocale() { return current(); }
+const LocaleSettings& currentLocale() {
+    return current();
+}
 
-void setCurrentLocale(const LocaleSettings& settings) { current() = settings; }
+void setCurrentLocale(const LocaleSettings& settings) {
+    current() = settings;
+}
 
 } // namespace platform

@@ -42,19 +42,19 @@ struct LocaleSettings {
     bool hour24 = false;
     bool ampmPrecedesTime = false;
 
-    std::array<QString, 12> shortMonthNames;   // 1..12 at index 0..11
+    std::array<QString, 12> shortMonthNames; // 1..12 at index 0..11
     std::array<QString, 12> longMonthNames;
     std::array<QString, 13> shortMonthNamesLeap; // Hebrew: 13 months in a leap year
     std::array<QString, 13> longMonthNamesLeap;
-    std::array<QString, 7> shortDayNames;     // Sunday at index 0
+    std::array<QString, 7> shortDayNames; // Sunday at index 0
     std::array<QString, 7> longDayNames;
     std::array<QString, 7> shortestDayNames;
 
-    int firstDayOfWeek = 6;     // platform numbering: 0 Monday .. 6 Sunday
-    int firstWeekOfYear = 0;    // 0 week with Jan 1, 1 first full week, 2 first 4-day week
+    int firstDayOfWeek = 6;  // platform numbering: 0 Monday .. 6 Sunday
+    int firstWeekOfYear = 0; // 0 week with Jan 1, 1 first full week, 2 first 4-day week
     int calendarType = CAL_GREGORIAN;
     std::map<int, int> twoDigitYearMax; // calendar type -> last year of the window
-    QStringList eraNames;       // of the locale's calendar, oldest first
+    QStringList eraNames;               // of the locale's calendar, oldest first
 };
 
 // The process-wide locale. Starts as the defaults above until the program or a

@@ -1,0 +1,104 @@
+// Application object, error display and program start. Covered by tests/app
+// and tests/e2e.
+#include "app/application.h"
+
+#include "app/errortext.h"
+#include "app/frmmain.h"
+#include "platform/exceptions.h"
+#include "platform/messagebox.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMessageBox>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    m_title = applicationTitleFromPath(QString::fromLocal8Bit(argv[0]));
+    setApplicationName(m_title);
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    installErrorDisplay(m_title);
+}
+
+TApplication::~TApplication() {
+    platform::setExceptionHandler({});
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showException(std::current_exception(), m_title);
+        return true;
+    }
+}
+
+void installErrorDisplay(const QString& title) {
+    platform::setExceptionHandler([title](std::exception_ptr e) { showException(e, title); });
+}
+
+void showException(std::exception_ptr error, const QString& title) {
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    bool silent = false;
+    const QString message = exceptionMessage(error, &silent);
+    if (silent)
+        return;
+    platform::showErrorBox(QApplication::activeWindow(), title, withFinalDot(message));
+}
+
+namespace {
+// Qt ends the process on fatal messages (no display, for one): say why on
+// stderr and leave with the failed-start code instead of aborting.
+void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
+bool haveDisplay() {
+    const QByteArray platformName = qgetenv("QT_QPA_PLATFORM");
+    if (!platformName.isEmpty() && !platformName.startsWith("xcb") &&
+        !platformName.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+} // namespace
+
+int runApplication(int argc, char** argv) {
+    qInstallMessageHandler(messageHandler);
+    if (!haveDisplay()) {
+        std::fputs("transTalvon: no display (DISPLAY is not set); cannot open the window\n",
+                   stderr);
+        return 1;
+    }
+    TApplication application(argc, argv);
+    if (QFontDatabase::families().isEmpty()) {
+        std::fputs("transTalvon: no fonts are installed; cannot show the window\n", stderr);
+        return 1;
+    }
+    std::unique_ptr<TfrmMain> frmMain;
+    try {
+        frmMain = std::make_unique<TfrmMain>();
+    } catch (...) {
+        const auto error = std::current_exception();
+        const QString text = startupFailureText(error);
+        std::fprintf(stderr, "%s", text.toLocal8Bit().constData());
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
+                        QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        return 1;
+    }
+    frmMain->show();
+    frmMain->activateWindow();
+    application.exec();
+    frmMain.reset();
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,156 @@
+// Main window layout and the button. Covered by tests/app and tests/e2e.
+#include "app/frmmain.h"
+
+#include "editors/date/dateedit.h"
+#include "platform/exceptions.h"
+#include "platform/syscolors.h"
+#include "platform/textmetrics.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace app {
+namespace {
+// The stored layout, at 96 pixels per inch with a text height of 13.
+constexpr int kStoredTextHeight = 13;
+constexpr int kStoredPixelsPerInch = 96;
+constexpr int kFontHeight = 11; // Font.Height -11: character height in pixels
+constexpr int kClientWidth = 508;
+constexpr int kClientHeight = 151;
+
+struct StoredBounds {
+    int left, top, width, height;
+};
+constexpr StoredBounds kLabel2{96, 35, 126, 13};
+constexpr StoredBounds kLabel1{421, 5, 79, 13};
+constexpr StoredBounds kDateEdit{255, 32, 121, 21};
+constexpr StoredBounds kStatusBar{0, 132, 508, 19};
+constexpr StoredBounds kButton{175, 65, 130, 25};
+
+// The stored start value of the date field: 1 January 2008.
+constexpr double kStartDate = 39448.0;
+} // namespace
+
+TfrmMain::TfrmMain(int screenDpi, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Transfer TALVON -----> TALVON-Export"));
+
+    if (screenDpi <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        screenDpi = screen ? int(std::lround(screen->logicalDotsPerInchY())) : kStoredPixelsPerInch;
+    }
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(platform::mulDiv(kFontHeight, screenDpi, kStoredPixelsPerInch));
+    font.setStyleStrategy(QFont::PreferDefault);
+    setFont(font);
+    m_textHeight = platform::layoutTextHeight(font);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::colorToRgb(platform::clBtnFace));
+    pal.setColor(QPalette::WindowText, platform::colorToRgb(platform::clWindowText));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Children in creation order; the order of the windowed ones is the tab order.
+    auto place = [this](QWidget* w, const StoredBounds& b, int height) {
+        w->setGeometry(scaled(b.left), scaled(b.top), scaled(b.width), height);
+    };
+
+    Label2 = new QLabel(QStringLiteral("Se transfera datele de la: "), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label1 = new QLabel(QStringLiteral("Ver. 2009.01.29"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // Labels size themselves to their caption in the window's font.
+    for (auto [label, bounds] : {std::pair{Label2, kLabel2}, std::pair{Label1, kLabel1}}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setContentsMargins(0, 0, 0, 0);
+        label->move(scaled(bounds.left), scaled(bounds.top));
+        label->resize(label->fontMetrics().horizontalAdvance(label->text()), m_textHeight);
+    }
+
+    dtaDataTransfer = new TcxDateEdit(this);
+    dtaDataTransfer->setObjectName(QStringLiteral("dtaDataTransfer"));
+    place(dtaDataTransfer, kDateEdit, scaled(kDateEdit.height));
+    dtaDataTransfer->setEditValue(TcxDateValue{kStartDate});
+
+    stsBar = new QStatusBar(this);
+    stsBar->setObjectName(QStringLiteral("stsBar"));
+    stsBar->setSizeGripEnabled(true);
+    stsBar->setFocusPolicy(Qt::NoFocus);
+    stsBar->setFont(QApplication::font("QTipLabel"));
+    QPalette barPalette = stsBar->palette();
+    barPalette.setColor(QPalette::Window, platform::colorToRgb(platform::clBtnFace));
+    barPalette.setColor(QPalette::WindowText, platform::colorToRgb(platform::clBtnText));
+    stsBar->setPalette(barPalette);
+    stsBar->setAutoFillBackground(true);
+
+    btnIesiri = new QPushButton(QStringLiteral("Transfera inregistrarile"), this);
+    btnIesiri->setObjectName(QStringLiteral("btnIesiri"));
+    btnIesiri->setAutoDefault(false);
+    btnIesiri->setDefault(false);
+    btnIesiri->setFocusPolicy(Qt::StrongFocus);
+    place(btnIesiri, kButton, scaled(kButton.height));
+    btnIesiri->installEventFilter(this);
+    connect(btnIesiri, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { btnIesiriClick(btnIesiri); }); });
+
+    setTabOrder(dtaDataTransfer, btnIesiri);
+
+    resize(scaled(kClientWidth), scaled(kClientHeight));
+    layoutStatusBar();
+    // With no control focused yet, activation gives the focus to the first tab stop.
+    dtaDataTransfer->setFocus(Qt::OtherFocusReason);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+int TfrmMain::scaled(int value) const {
+    if (m_textHeight == kStoredTextHeight)
+        return value;
+    return platform::mulDiv(value, m_textHeight, kStoredTextHeight);
+}
+
+void TfrmMain::setStatusText(const QString& text) {
+    if (text == m_statusText)
+        return;
+    m_statusText = text;
+    stsBar->showMessage(text);
+    // The transfer blocks the loop right after this: paint the text now.
+    stsBar->repaint();
+}
+
+void TfrmMain::btnIesiriClick(QObject*) {
+    if (m_clickAction)
+        m_clickAction();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutStatusBar();
+}
+
+void TfrmMain::layoutStatusBar() {
+    if (!stsBar)
+        return;
+    // Docked to the bottom edge across the full width; nothing else moves.
+    const int h = scaled(kStatusBar.height);
+    stsBar->setGeometry(0, height() - h, width(), h);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A focused push button is pressed by Enter as well as by Space.
+    if (watched == btnIesiri && event->type() == QEvent::KeyPress) {
+        const auto key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnIesiri->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace app
