@@ -1,0 +1,85 @@
+// The real program on an X display: one window with the exact caption and
+// client size, typing into the date field, the error box for text that is not
+// a date, a clean exit on close, and the failed-start paths.
+#include "x11driver.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
+
+class WindowE2E : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set"; }
+};
+} // namespace
+
+TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
+    Program program({"LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
+    const QStringList windows = Xdo::waitForWindows(kCaption);
+    ASSERT_EQ(windows.size(), 1) << "exactly one main window";
+    const QString w = windows.first();
+    const auto size = clientSize(w);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->first, 508);
+    EXPECT_EQ(size->second, 151);
+
+    // The date field has the focus at start; text that is no date is refused
+    // when the field is left, in a box captioned with the application title.
+    Xdo::run({"windowfocus", "--sync", w});
+    Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
+    Xdo::run({"type", "--delay", "20", "99/99/2008"});
+    Xdo::run({"key", "Tab"});
+    const QStringList boxes = Xdo::waitForWindows("^transtalvon$");
+    ASSERT_EQ(boxes.size(), 1) << "the Invalid Date box";
+    Xdo::run({"windowfocus", "--sync", boxes.first()});
+    Xdo::run({"key", "Return"});
+    EXPECT_TRUE(Xdo::waitUntilGone("^transtalvon$"));
+
+    // A real date is taken without complaint.
+    Xdo::run({"windowfocus", "--sync", w});
+    Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
+    Xdo::run({"type", "--delay", "20", "3/15/2008"});
+    Xdo::run({"key", "Tab"});
+    QThread::msleep(500);
+    EXPECT_TRUE(Xdo::run({"search", "--onlyvisible", "--name", "^transtalvon$"}).isEmpty());
+
+    ASSERT_TRUE(requestClose(w));
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(WindowE2E, NoDisplayIsAClearErrorAndExitCodeOne) {
+    Program program({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << "no crash";
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.stderrText().contains("no display")) << "a clear message on stderr";
+}
+
+TEST_F(WindowE2E, UnreachableDisplayIsAClearErrorAndExitCodeOne) {
+    Program program({"DISPLAY=:999"});
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << "no crash";
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_FALSE(program.stderrText().trimmed().isEmpty());
+}
+
+TEST_F(WindowE2E, HigherFontDpiScalesTheClientArea) {
+    Program program({"QT_ENABLE_HIGHDPI_SCALING=0", "QT_FONT_DPI=144"});
+    const QStringList windows = Xdo::waitForWindows(kCaption);
+    ASSERT_EQ(windows.size(), 1);
+    const auto size = clientSize(windows.first());
+    ASSERT_TRUE(size.has_value());
+    // The window font at 17 pixels measures 20: 508 * 20 / 13
+    // and 151 * 20 / 13, rounded to nearest.
+    EXPECT_EQ(size->first, 782);
+    EXPECT_EQ(size->second, 232);
+    requestClose(windows.first());
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.exitCode(), 0);
+}

@@ -1,0 +1,122 @@
+// X11 driver for the end-to-end tests: xdotool for input and lookup, xcb for
+// geometry and the close request.
+#include "x11driver.h"
+
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace e2e {
+
+QString display() {
+    return qEnvironmentVariable("TT_E2E_DISPLAY");
+}
+
+QString Xdo::run(const QStringList& args, int* exitCode) {
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display());
+    p.setProcessEnvironment(env);
+    p.start("xdotool", args);
+    p.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList Xdo::waitForWindows(const QString& nameRegex, int ms) {
+    QDeadlineTimer deadline(ms);
+    do {
+        const QString out = run({"search", "--onlyvisible", "--name", nameRegex});
+        if (!out.isEmpty())
+            return out.split('\n', Qt::SkipEmptyParts);
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return {};
+}
+
+bool Xdo::waitUntilGone(const QString& nameRegex, int ms) {
+    QDeadlineTimer deadline(ms);
+    do {
+        if (run({"search", "--onlyvisible", "--name", nameRegex}).isEmpty())
+            return true;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+namespace {
+struct Connection {
+    xcb_connection_t* c;
+    Connection() : c(xcb_connect(display().toLocal8Bit().constData(), nullptr)) {}
+    ~Connection() { xcb_disconnect(c); }
+    bool ok() const { return c && !xcb_connection_has_error(c); }
+    xcb_atom_t atom(const char* name) {
+        auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+        auto* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return a;
+    }
+};
+} // namespace
+
+std::optional<std::pair<int, int>> clientSize(const QString& windowId) {
+    Connection x;
+    if (!x.ok())
+        return std::nullopt;
+    auto* reply = xcb_get_geometry_reply(
+        x.c, xcb_get_geometry(x.c, xcb_window_t(windowId.toUInt())), nullptr);
+    if (!reply)
+        return std::nullopt;
+    std::pair<int, int> size{reply->width, reply->height};
+    free(reply);
+    return size;
+}
+
+bool requestClose(const QString& windowId) {
+    Connection x;
+    if (!x.ok())
+        return false;
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(windowId.toUInt());
+    ev.type = x.atom("WM_PROTOCOLS");
+    ev.data.data32[0] = x.atom("WM_DELETE_WINDOW");
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x.c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+    xcb_flush(x.c);
+    return true;
+}
+
+Program::Program(const QStringList& extraEnv) {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& kv : extraEnv) {
+        const qsizetype eq = kv.indexOf('=');
+        if (eq < 0)
+            env.remove(kv);
+        else
+            env.insert(kv.left(eq), kv.mid(eq + 1));
+    }
+    m_process.setProcessEnvironment(env);
+    m_process.start(TT_BINARY, {});
+    m_process.waitForStarted(10000);
+}
+
+Program::~Program() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool Program::waitForExit(int ms) {
+    return m_process.waitForFinished(ms);
+}
+
+} // namespace e2e
