@@ -5,6 +5,7 @@
 #include "app/errortext.h"
 #include "app/frmmain.h"
 #include "platform/exceptions.h"
+#include "platform/firstpaint.h"
 #include "platform/messagebox.h"
 
 #include <QFontDatabase>
@@ -29,7 +30,9 @@ TApplication::~TApplication() {
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
-        return QApplication::notify(receiver, event);
+        const bool result = QApplication::notify(receiver, event);
+        platform::noteDelivered(receiver, event);
+        return result;
     } catch (...) {
         showException(std::current_exception(), m_title);
         return true;
