@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/locale.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -182,8 +183,10 @@ bool TcxDateEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_inner && event->type() == QEvent::FocusOut) {
         auto* focus = static_cast<QFocusEvent*>(event);
-        if (focus->reason() != Qt::PopupFocusReason &&
-            focus->reason() != Qt::ActiveWindowFocusReason) {
+        // Leaving the window, or the error box of this very field taking the
+        // focus, is not leaving the field.
+        if (!m_errorPending && focus->reason() != Qt::PopupFocusReason &&
+            focus->reason() != Qt::ActiveWindowFocusReason && !QApplication::activeModalWidget()) {
             try {
                 validateEdit();
             } catch (...) {
@@ -193,9 +196,11 @@ bool TcxDateEdit::eventFilter(QObject* watched, QEvent* event) {
                 QMetaObject::invokeMethod(
                     m_inner,
                     [this, error = std::current_exception()] {
+                        m_errorPending = true;
                         m_inner->setFocus(Qt::OtherFocusReason);
                         m_inner->selectAll();
                         platform::handleException(error);
+                        m_errorPending = false;
                     },
                     Qt::QueuedConnection);
             }

@@ -50,4 +50,5 @@ private:
     TcxEditValue m_editValue;
     QLineEdit* m_inner = nullptr;
     bool m_modified = false;
+    bool m_errorPending = false; // the refusal of a focus-out is being shown
 };

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
     Program program({"LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
-    const QStringList windows = Xdo::waitForWindows(kCaption);
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
     ASSERT_EQ(windows.size(), 1) << "exactly one main window";
     const QString w = windows.first();
     const auto size = clientSize(w);
@@ -33,11 +33,11 @@ TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
     Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
     Xdo::run({"type", "--delay", "20", "99/99/2008"});
     Xdo::run({"key", "Tab"});
-    const QStringList boxes = Xdo::waitForWindows("^transtalvon$");
+    const QStringList boxes = Xdo::waitForWindows(program.pid(), "^transtalvon$");
     ASSERT_EQ(boxes.size(), 1) << "the Invalid Date box";
     Xdo::run({"windowfocus", "--sync", boxes.first()});
     Xdo::run({"key", "Return"});
-    EXPECT_TRUE(Xdo::waitUntilGone("^transtalvon$"));
+    EXPECT_TRUE(Xdo::waitUntilGone(program.pid(), "^transtalvon$"));
 
     // A real date is taken without complaint.
     Xdo::run({"windowfocus", "--sync", w});
@@ -45,7 +45,9 @@ TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
     Xdo::run({"type", "--delay", "20", "3/15/2008"});
     Xdo::run({"key", "Tab"});
     QThread::msleep(500);
-    EXPECT_TRUE(Xdo::run({"search", "--onlyvisible", "--name", "^transtalvon$"}).isEmpty());
+    EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
+                          "--onlyvisible", "--name", "^transtalvon$"})
+                    .isEmpty());
 
     ASSERT_TRUE(requestClose(w));
     ASSERT_TRUE(program.waitForExit());
@@ -71,7 +73,7 @@ TEST_F(WindowE2E, UnreachableDisplayIsAClearErrorAndExitCodeOne) {
 
 TEST_F(WindowE2E, HigherFontDpiScalesTheClientArea) {
     Program program({"QT_ENABLE_HIGHDPI_SCALING=0", "QT_FONT_DPI=144"});
-    const QStringList windows = Xdo::waitForWindows(kCaption);
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
     ASSERT_EQ(windows.size(), 1);
     const auto size = clientSize(windows.first());
     ASSERT_TRUE(size.has_value());
@@ -79,7 +81,7 @@ TEST_F(WindowE2E, HigherFontDpiScalesTheClientArea) {
     // and 151 * 20 / 13, rounded to nearest.
     EXPECT_EQ(size->first, 782);
     EXPECT_EQ(size->second, 232);
-    requestClose(windows.first());
+    ASSERT_TRUE(requestClose(windows.first()));
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);
 }

@@ -26,10 +26,11 @@ QString Xdo::run(const QStringList& args, int* exitCode) {
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
-QStringList Xdo::waitForWindows(const QString& nameRegex, int ms) {
+QStringList Xdo::waitForWindows(qint64 pid, const QString& nameRegex, int ms) {
     QDeadlineTimer deadline(ms);
     do {
-        const QString out = run({"search", "--onlyvisible", "--name", nameRegex});
+        const QString out = run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible",
+                                 "--name", nameRegex});
         if (!out.isEmpty())
             return out.split('\n', Qt::SkipEmptyParts);
         QThread::msleep(100);
@@ -37,10 +38,12 @@ QStringList Xdo::waitForWindows(const QString& nameRegex, int ms) {
     return {};
 }
 
-bool Xdo::waitUntilGone(const QString& nameRegex, int ms) {
+bool Xdo::waitUntilGone(qint64 pid, const QString& nameRegex, int ms) {
     QDeadlineTimer deadline(ms);
     do {
-        if (run({"search", "--onlyvisible", "--name", nameRegex}).isEmpty())
+        if (run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible", "--name",
+                 nameRegex})
+                .isEmpty())
             return true;
         QThread::msleep(100);
     } while (!deadline.hasExpired());

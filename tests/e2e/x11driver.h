@@ -15,9 +15,10 @@ QString display(); // TT_E2E_DISPLAY; empty when the test run gave none
 struct Xdo {
     // Runs xdotool with the arguments on the display; returns its stdout.
     static QString run(const QStringList& args, int* exitCode = nullptr);
-    // Visible windows whose name matches the regular expression, waiting up to `ms`.
-    static QStringList waitForWindows(const QString& nameRegex, int ms = 10000);
-    static bool waitUntilGone(const QString& nameRegex, int ms = 10000);
+    // Visible windows of process `pid` whose name matches the regular
+    // expression, waiting up to `ms`.
+    static QStringList waitForWindows(qint64 pid, const QString& nameRegex, int ms = 10000);
+    static bool waitUntilGone(qint64 pid, const QString& nameRegex, int ms = 10000);
 };
 
 // Client-area size of a window (X geometry of the top-level).
@@ -34,6 +35,7 @@ public:
     int exitCode() const { return m_process.exitCode(); }
     QString stderrText() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
     QProcess& process() { return m_process; }
+    qint64 pid() const { return m_process.processId(); }
 
 private:
     QProcess m_process;
