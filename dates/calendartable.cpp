@@ -47,9 +47,11 @@ void TcxCustomCalendarTable::RebaseEra(int& year, int& era, int month, int day) 
 }
 
 void TcxCustomCalendarTable::ClampDate(TDateTime& x) const {
-    if (FirstDate() > x)
+    // Compared in time order: on a negative day a later time is a smaller value, so
+    // a plain comparison would move the afternoon of a negative FirstDate to midnight.
+    if (dates::timeOrder(FirstDate()) > dates::timeOrder(x))
         x = FirstDate();
-    if (LastDate() < x)
+    if (dates::timeOrder(LastDate()) < dates::timeOrder(x))
         x = LastDate();
 }
 

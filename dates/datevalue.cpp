@@ -65,6 +65,11 @@ TDateTime joinDayAndTime(std::int64_t day, std::int64_t ms) {
     return day < 0 ? static_cast<double>(day) - t : static_cast<double>(day) + t;
 }
 
+double timeOrder(TDateTime x) {
+    const double day = std::trunc(x);
+    return day + std::fabs(x - day);
+}
+
 TDateTime shiftDays(TDateTime x, std::int64_t days) {
     // x + days would move the time of day across zero to the wrong side.
     const double t = std::fabs(x - std::trunc(x));

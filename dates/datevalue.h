@@ -32,6 +32,9 @@ std::int64_t dayNumber(TDateTime x);
 std::int64_t timeOfDayMs(TDateTime x);
 // Day number and time of day joined by the sign rule: d - t for a negative day.
 TDateTime joinDayAndTime(std::int64_t day, std::int64_t ms);
+// A number that orders date values by time: the day plus the time of day, also
+// for negative values (where -1.25 comes after -1.0).
+double timeOrder(TDateTime x);
 // The same time of day, `days` days later.
 TDateTime shiftDays(TDateTime x, std::int64_t days);
 

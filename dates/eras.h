@@ -10,7 +10,9 @@
 class TcxEras {
 public:
     int Count() const { return static_cast<int>(m_items.size()); }
-    const TcxEra& operator[](int index) const { return m_items.at(static_cast<std::size_t>(index)); }
+    const TcxEra& operator[](int index) const {
+        return m_items.at(static_cast<std::size_t>(index));
+    }
     // Eras are added in ascending StartDate order.
     void add(const TcxEra& era) { m_items.push_back(era); }
 

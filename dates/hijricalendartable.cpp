@@ -45,9 +45,13 @@ int TcxHijriCalendarTable::CalendarId() const {
 const TcxEra& TcxHijriCalendarTable::BaseEra() const {
     return m_baseEra;
 }
+// 3 Rabi' al-thani 9666, the Hijri date of 9999-12-31: the last day a date value
+// holds, in the table's LastYear.
 TDateTime TcxHijriCalendarTable::LastDate() const {
-    return dates::encodeDate(9666, 4, 3);
+    return dates::lastGregorianDay;
 }
+// Two days before 1 Muharram 1 of this variant (0622-07-18); those two days split
+// into no valid Hijri record.
 TDateTime TcxHijriCalendarTable::FirstDate() const {
     return dates::encodeDate(622, 7, 16);
 }
