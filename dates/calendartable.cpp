@@ -42,8 +42,10 @@ void TcxCustomCalendarTable::RebaseEra(int& year, int& era) const {
 void TcxCustomCalendarTable::RebaseEra(int& year, int& era, int month, int day) const {
     const int gregorianYear = year + eraYearShift(era);
     era = EraAt(gregorianYear, month, day);
-    if (era >= 0)
-        year = gregorianYear - m_eras[era].YearShift();
+    // A day before every era is counted in the base era too: keeping the old era's
+    // year number would move a Meiji year into Heisei. Without eras the base era has
+    // no shift and the year stays as it is.
+    year = gregorianYear - eraYearShift(era);
 }
 
 void TcxCustomCalendarTable::ClampDate(TDateTime& x) const {
