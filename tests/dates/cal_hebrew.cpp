@@ -135,7 +135,8 @@ TEST_F(HebrewTable, RangeAndClamping) {
         (std::array{last.Year, last.Month, last.Day, int(last.Hours), int(last.Milliseconds)}),
         (std::array{5999, 13, 29, 23, 999}));
     EXPECT_EQ(table.Compose(6000, 1, 1), table.FirstDate()); // no row for the year
-    EXPECT_FALSE(table.DateInRange(ymd(2239, 9, 30)) && table.Split(ymd(2239, 9, 30)).Year == 6000);
+    // 1 Tishri 6000 has no row: it splits as the last day of the range.
+    EXPECT_EQ(table.Split(ymd(2239, 9, 30)).Year, 5999);
 }
 
 TEST_F(HebrewTable, MonthsAndYears) {
