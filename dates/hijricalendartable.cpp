@@ -34,6 +34,18 @@ int leapYearsUpTo(std::int64_t n) {
 
 } // namespace
 
+// DayNumberInYear in closed form: the same sum of month lengths, but a wild month
+// number in a record that nobody checked costs no loop of that length.
+std::int64_t TcxHijriCalendarTable::dayNumberInYear(const TcxEraDateTime& date) const {
+    std::int64_t days = date.Day;
+    const int fullMonths = date.Month - 1; // months before the record's month
+    for (int m = 1; m <= fullMonths && m <= 12; ++m)
+        days += MonthLength(date.Era, date.Year, m);
+    if (fullMonths > 12)
+        days += 30 * static_cast<std::int64_t>(fullMonths - 12); // months past 12 have 30 days
+    return days;
+}
+
 TcxHijriCalendarTable::TcxHijriCalendarTable() : m_baseEra(-1, NullDate, 0, 1, 9999) {}
 
 int TcxHijriCalendarTable::AlgorithmKind() const {
@@ -144,7 +156,7 @@ bool TcxHijriCalendarTable::IsLeapYearOf(int, int year) const {
 TDateTime TcxHijriCalendarTable::Compose(const TcxEraDateTime& date) const {
     const std::int64_t y = static_cast<std::int64_t>(date.Year) - 1;
     const std::int64_t day = epochOffset + 354 * y + 11 * (y / 30) + leapYearsUpTo(y % 30) +
-                             DayNumberInYear(date) + firstRuntimeDay - 1;
+                             dayNumberInYear(date) + firstRuntimeDay - 1;
     const std::int64_t ms =
         dates::encodeTime(date.Hours, date.Minutes, date.Seconds, date.Milliseconds);
     return dates::joinDayAndTime(day, ms);

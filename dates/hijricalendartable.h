@@ -4,6 +4,8 @@
 
 #include "dates/calendartable.h"
 
+#include <cstdint>
+
 class TcxHijriCalendarTable : public TcxCustomCalendarTable {
 public:
     TcxHijriCalendarTable();
@@ -39,5 +41,7 @@ public:
     int ParseMonth(int year, const QString& text) const override;
 
 private:
+    std::int64_t dayNumberInYear(const TcxEraDateTime& date) const;
+
     TcxEra m_baseEra;
 };

@@ -81,6 +81,14 @@ TEST_F(HijriTable, MonthStructure) {
     EXPECT_TRUE(table.IsLeapDayOf(1428, 12, 30));
     EXPECT_FALSE(table.IsLeapDayOf(1428, 12, 29));
     EXPECT_EQ(table.DayNumberInYear(table.Compose(1428, 12, 30)), 355);
+    // Composing an unchecked record follows the month lengths past month 12.
+    TcxEraDateTime wild;
+    wild.Year = 1429;
+    wild.Month = 14;
+    wild.Day = 1;
+    EXPECT_EQ(table.Compose(wild), table.Compose(1430, 1, 1) + 30);
+    wild.Month = 2000000000;
+    EXPECT_GT(table.Compose(wild), 1e10);
 }
 
 TEST_F(HijriTable, Arithmetic) {
