@@ -1,5 +1,5 @@
 // One era of a calendar table: where it starts and how its years map onto
-// Gregorian years. Covered by tests/dates/cal_eras.cpp.
+// Gregorian years. Covered by tests/dates/cal_eras.cpp and cal_factory.cpp.
 #pragma once
 
 #include "dates/datevalue.h"
