@@ -1,0 +1,17 @@
+// The Korean calendar table: the Dangi calendar, years counted from 2333 BCE;
+// Gregorian months in one era. Covered by tests/dates/cal_eras.cpp and cal_sweep.cpp.
+#pragma once
+
+#include "dates/japanesecalendartable.h"
+
+class TcxKoreanCalendarTable : public TcxJapaneseCalendarTable {
+public:
+    TcxKoreanCalendarTable();
+
+    int CalendarId() const override;
+    const TcxEra& BaseEra() const override;
+    TDateTime LastDate() const override;
+    TDateTime FirstDate() const override;
+    int LastYear() const override;
+    int FirstYear() const override;
+};
