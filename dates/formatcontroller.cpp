@@ -524,7 +524,11 @@ QString TcxFormatController::editTextFormat(const TcxDateTimeFormatInfo& info) {
     for (const TcxDateTimeFormatItem& item : info.Items) {
         switch (item.Kind) {
         case dtikLiteral:
-            format += u'\'' + item.Data + u'\'';
+            // Single quotes cannot hold an apostrophe; double quotes can.
+            if (item.Data.contains(u'\''))
+                format += u'"' + item.Data + u'"';
+            else
+                format += u'\'' + item.Data + u'\'';
             break;
         case dtikYear:
             format +=

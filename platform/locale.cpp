@@ -111,13 +111,15 @@ PatternField firstField(const QString& cldr, QStringView letters) {
     return {};
 }
 
-// The separator a Windows-style pattern writes between its first two fields
-// (ASCII letters): the first punctuation character there, else a space when
-// only spaces and letters separate them, else the first character written.
-QString separatorAfterFirstField(const QString& pattern, const QString& fallback) {
+// The separator a Windows-style pattern writes after its first field of the
+// given letters (d/M/y for a date, h/H for a time), up to the next field: the
+// first punctuation character there, else a space when only spaces and letters
+// separate them, else the first character written.
+QString separatorAfterFirstField(const QString& pattern, QStringView fieldLetters,
+                                 const QString& fallback) {
     qsizetype i = 0;
     bool quoted = false;
-    while (i < pattern.size() && (quoted || !isAsciiLetter(pattern[i]))) {
+    while (i < pattern.size() && (quoted || !fieldLetters.contains(pattern[i]))) {
         if (pattern[i] == u'\'')
             quoted = !quoted;
         ++i;
@@ -374,13 +376,13 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
     const QString cldrShortTime = cldrPatternOf(shortTime.get());
     if (!cldrShortDate.isEmpty()) {
         r.shortDatePattern = patternFromCldr(cldrShortDate);
-        r.dateSeparator = separatorAfterFirstField(r.shortDatePattern, r.dateSeparator);
+        r.dateSeparator = separatorAfterFirstField(r.shortDatePattern, u"dMy", r.dateSeparator);
     }
     if (const QString p = cldrPatternOf(longDate.get()); !p.isEmpty())
         r.longDatePattern = patternFromCldr(p);
     if (!cldrShortTime.isEmpty()) {
         r.shortTimePattern = patternFromCldr(cldrShortTime);
-        r.timeSeparator = separatorAfterFirstField(r.shortTimePattern, r.timeSeparator);
+        r.timeSeparator = separatorAfterFirstField(r.shortTimePattern, u"hH", r.timeSeparator);
         const PatternField hour = firstField(cldrShortTime, u"hHkK");
         if (!hour.letter.isNull()) {
             r.hourLeadingZero = hour.length >= 2;
