@@ -424,9 +424,14 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
             r.pmDesignator = toQString(names[1]);
         }
 
-        const icu::UnicodeString* shortMonths = symbols->getShortMonths(count);
+        // Stand-alone names are the names of the months and days themselves
+        // (Russian "январь", not the genitive "января" of "15 января").
+        constexpr auto standAlone = icu::DateFormatSymbols::STANDALONE;
+        const icu::UnicodeString* shortMonths =
+            symbols->getMonths(count, standAlone, icu::DateFormatSymbols::ABBREVIATED);
         int32_t longCount = 0;
-        const icu::UnicodeString* longMonths = symbols->getMonths(longCount);
+        const icu::UnicodeString* longMonths =
+            symbols->getMonths(longCount, standAlone, icu::DateFormatSymbols::WIDE);
         if (r.calendarType == CAL_HEBREW && count >= 14 && longCount >= 14) {
             // ICU: 0..4 Tishri..Shevat, 5 Adar I, 6 Adar, 7..12 Nisan..Elul, 13 Adar II.
             static constexpr int common[12] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
@@ -451,12 +456,11 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
         }
 
         // ICU's weekday arrays start with an unused entry, then Sunday.
-        names = symbols->getShortWeekdays(count);
+        names = symbols->getWeekdays(count, standAlone, icu::DateFormatSymbols::ABBREVIATED);
         copyNames(r.shortDayNames, names, count, 1);
-        names = symbols->getWeekdays(count);
+        names = symbols->getWeekdays(count, standAlone, icu::DateFormatSymbols::WIDE);
         copyNames(r.longDayNames, names, count, 1);
-        names = symbols->getWeekdays(count, icu::DateFormatSymbols::FORMAT,
-                                     icu::DateFormatSymbols::SHORT);
+        names = symbols->getWeekdays(count, standAlone, icu::DateFormatSymbols::SHORT);
         copyNames(r.shortestDayNames, names, count, 1);
 
         const PatternField era = firstField(cldrShortDate, u"G");

@@ -42,7 +42,7 @@ struct LocaleSettings {
     bool hour24 = false;
     bool ampmPrecedesTime = false;
 
-    // Names of the locale's calendar in the form a date pattern writes them.
+    // Stand-alone (nominative) names of the locale's calendar.
     std::array<QString, 12> shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::array<QString, 12> longMonthNames = {"January",   "February", "March",    "April",
