@@ -150,7 +150,7 @@ QString separatorAfterFirstField(const QString& pattern, QStringView fieldLetter
         if (!c.isLetter() && !c.isSpace())
             return QString(c);
     const QString trimmed = between.trimmed();
-    if (trimmed.size() < between.size() || (between.size() > 0 && trimmed.isEmpty()))
+    if (trimmed.size() < between.size())
         return QStringLiteral(" ");
     if (!trimmed.isEmpty())
         return trimmed.left(1);
