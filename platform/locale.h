@@ -1,7 +1,7 @@
 // The locale readings that the date code uses: patterns, separators, names,
 // week rules, calendar type and two-digit-year windows. Built from ICU for a
 // named locale; the process-wide current value is injected, never read from the
-// environment behind the caller's back. Covered by tests/platform.
+// environment behind the caller's back. Covered by tests/platform (locale_*.cpp).
 #pragma once
 
 #include <QString>
@@ -42,19 +42,54 @@ struct LocaleSettings {
     bool hour24 = false;
     bool ampmPrecedesTime = false;
 
-    std::array<QString, 12> shortMonthNames; // 1..12 at index 0..11
-    std::array<QString, 12> longMonthNames;
-    std::array<QString, 13> shortMonthNamesLeap; // Hebrew: 13 months in a leap year
-    std::array<QString, 13> longMonthNamesLeap;
-    std::array<QString, 7> shortDayNames; // Sunday at index 0
-    std::array<QString, 7> longDayNames;
-    std::array<QString, 7> shortestDayNames;
+    // Stand-alone (nominative) names of the locale's calendar.
+    std::array<QString, 12> shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::array<QString, 12> longMonthNames = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    // A Hebrew leap year has 13 months (Adar I and Adar II at 5 and 6); for every
+    // other calendar these repeat the twelve names and leave index 12 empty.
+    std::array<QString, 13> shortMonthNamesLeap = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+                                                   "Aug", "Sep", "Oct", "Nov", "Dec", ""};
+    std::array<QString, 13> longMonthNamesLeap = {
+        "January", "February",  "March",   "April",    "May",      "June", "July",
+        "August",  "September", "October", "November", "December", ""};
+    std::array<QString, 7> shortDayNames = {"Sun", "Mon", "Tue", "Wed",
+                                            "Thu", "Fri", "Sat"}; // Sunday at index 0
+    std::array<QString, 7> longDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    std::array<QString, 7> shortestDayNames = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
     int firstDayOfWeek = 6;  // platform numbering: 0 Monday .. 6 Sunday
     int firstWeekOfYear = 0; // 0 week with Jan 1, 1 first full week, 2 first 4-day week
     int calendarType = CAL_GREGORIAN;
     std::map<int, int> twoDigitYearMax; // calendar type -> last year of the window
-    QStringList eraNames;               // of the locale's calendar, oldest first
+    // Eras of the locale's calendar, oldest first, in the form (narrow,
+    // abbreviated or wide) that the short date pattern writes. The Japanese
+    // calendar starts at Meiji.
+    QStringList eraNames = {QStringLiteral("BC"), QStringLiteral("AD")};
+
+    // Reads every value above from ICU for the locale id (for example "ro_RO",
+    // "ja_JP@calendar=japanese"). The calendar comes from the id's calendar
+    // keyword or the locale's CLDR default; a calendar without a platform
+    // identifier is read as Gregorian. The two-digit-year windows follow ICU's
+    // rule (80 years back, 20 ahead) from the date of platform::now(). Values ICU
+    // cannot give keep the defaults above.
+    static LocaleSettings fromIcu(const QString& icuLocaleId);
+
+    // The locale id for the time settings: LC_ALL, else LC_TIME, else LANG (the
+    // first one set and not empty), without its code set ("de_DE.UTF-8" ->
+    // "de_DE"). "C", "POSIX" and nothing at all read as "en_US_POSIX". A POSIX
+    // modifier ("@euro") is dropped; an ICU keyword ("@calendar=japanese") kept.
+    static QString localeNameFromEnvironment(const char* lcAll, const char* lcTime,
+                                             const char* lang);
+
+    // Converts a CLDR date/time pattern into the pattern letters above:
+    // y -> yyyy, yy kept, E -> ddd/dddd, a/b/B -> tt, K -> h, k -> H, G -> g/gg,
+    // time zones and unsupported fields dropped, quoting kept, bidirectional
+    // marks dropped, no-break spaces made plain spaces.
+    static QString patternFromCldr(const QString& cldrPattern);
 };
 
 // The process-wide locale. Starts as the defaults above until the program or a
