@@ -6,6 +6,8 @@
 #include "app/frmmain.h"
 #include "platform/exceptions.h"
 #include "platform/firstpaint.h"
+#include "platform/locale.h"
+#include "platform/localenotifier.h"
 #include "platform/messagebox.h"
 
 #include <QFontDatabase>
@@ -17,11 +19,24 @@
 
 namespace app {
 
+void loadLocale() {
+    using platform::LocaleSettings;
+    const QString name = LocaleSettings::localeNameFromEnvironment(
+        std::getenv("LC_ALL"), std::getenv("LC_TIME"), std::getenv("LANG"));
+    platform::setCurrentLocale(LocaleSettings::fromIcu(name));
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     m_title = applicationTitleFromPath(QString::fromLocal8Bit(argv[0]));
     setApplicationName(m_title);
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     installErrorDisplay(m_title);
+    loadLocale();
+    platform::LocaleNotifier::setExceptionSink(platform::handleException);
+    // Connected before any listener of the format controller, so a change is
+    // read before the listeners hear of it.
+    connect(&platform::LocaleNotifier::instance(), &platform::LocaleNotifier::localeChanged, this,
+            &loadLocale);
 }
 
 TApplication::~TApplication() {

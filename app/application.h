@@ -29,6 +29,10 @@ private:
 // `title` and owned by the active window.
 void showException(std::exception_ptr error, const QString& title);
 
+// Reads the locale named by LC_ALL, else LC_TIME, else LANG from ICU and makes
+// it the current one.
+void loadLocale();
+
 // Makes showException the destination of every exception that leaves a handler.
 void installErrorDisplay(const QString& title);
 
