@@ -49,8 +49,7 @@ TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
                           "--onlyvisible", "--name", "^transtalvon$"})
                     .isEmpty());
 
-    ASSERT_TRUE(requestClose(w));
-    ASSERT_TRUE(program.waitForExit());
+    ASSERT_TRUE(program.closeAndWait(w));
     EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 }
@@ -81,7 +80,6 @@ TEST_F(WindowE2E, HigherFontDpiScalesTheClientArea) {
     // and 151 * 20 / 13, rounded to nearest.
     EXPECT_EQ(size->first, 782);
     EXPECT_EQ(size->second, 232);
-    ASSERT_TRUE(requestClose(windows.first()));
-    ASSERT_TRUE(program.waitForExit());
+    ASSERT_TRUE(program.closeAndWait(windows.first()));
     EXPECT_EQ(program.exitCode(), 0);
 }

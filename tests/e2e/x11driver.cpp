@@ -99,6 +99,7 @@ Program::Program(const QStringList& extraEnv) {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display());
     env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("TRANSTALVON_REPORT_FIRST_PAINT", "1");
     for (const QString& kv : extraEnv) {
         const qsizetype eq = kv.indexOf('=');
         if (eq < 0)
@@ -120,6 +121,27 @@ Program::~Program() {
 
 bool Program::waitForExit(int ms) {
     return m_process.waitForFinished(ms);
+}
+
+bool Program::closeAndWait(const QString& windowId, int attempts) {
+    for (int i = 0; i < attempts; ++i) {
+        if (!requestClose(windowId))
+            return false;
+        if (m_process.waitForFinished(3000))
+            return true;
+    }
+    return false;
+}
+
+bool Program::waitForFirstPaint(int ms) {
+    QDeadlineTimer deadline(ms);
+    m_process.setReadChannel(QProcess::StandardError);
+    while (!stderrText().contains("first-paint ")) {
+        if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    return true;
 }
 
 } // namespace e2e

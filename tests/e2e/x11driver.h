@@ -32,13 +32,25 @@ public:
     explicit Program(const QStringList& extraEnv = {});
     ~Program();
     bool waitForExit(int ms = 15000);
+    // Clicks the close box of `windowId` and waits for the program to end. On
+    // this bare X server (no window manager) Qt now and then lets the first
+    // WM_DELETE_WINDOW pass unanswered while the machine is busy; a user would
+    // click again, and so does this.
+    bool closeAndWait(const QString& windowId, int attempts = 3);
+    // Waits for the program's report that its window finished its first paint:
+    // from then on it is what a user sees and can close.
+    bool waitForFirstPaint(int ms = 15000);
     int exitCode() const { return m_process.exitCode(); }
-    QString stderrText() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+    QString stderrText() {
+        m_stderr += m_process.readAllStandardError();
+        return QString::fromLocal8Bit(m_stderr);
+    }
     QProcess& process() { return m_process; }
     qint64 pid() const { return m_process.processId(); }
 
 private:
     QProcess m_process;
+    QByteArray m_stderr;
 };
 
 } // namespace e2e
