@@ -31,14 +31,16 @@ CREATE TABLE export.transfer_credentials (
     pass_hash text NOT NULL
 );
 
--- One row per successful call: when, from which date, by whom and how much.
+-- One row per successful call: when, from which date, by whom, how much and
+-- over which server session.
 -- The password is never recorded.
 CREATE TABLE export.transfer_calls (
     id             integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     called_at      timestamptz NOT NULL DEFAULT clock_timestamp(),
     data_incep     timestamp   NOT NULL,
     user_name      text        NOT NULL,
-    exported_count integer     NOT NULL DEFAULT 0
+    exported_count integer     NOT NULL DEFAULT 0,
+    backend_pid    integer     NOT NULL DEFAULT pg_backend_pid()
 );
 
 -- The exported copies. The unique source_id is what keeps a record from being
