@@ -16,7 +16,8 @@ fi
 # Runs a command as the cluster's owner.
 pg_as_owner() {
     if [ "$(id -u)" -eq 0 ]; then
-        runuser -u "$pg_owner" -- "$@"
+        # From / so that a caller's directory the owner cannot enter does not matter.
+        (cd / && runuser -u "$pg_owner" -- "$@")
     else
         "$@"
     fi
