@@ -2,6 +2,8 @@
 // and doubled colons are respected.
 #include "data/commandtext.h"
 
+#include "testnames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +13,11 @@ struct Case {
     const char* driverText;
     std::vector<std::string> names;
 };
+
+// Short test names for ctest.
+void PrintTo(const Case& c, std::ostream* os) {
+    testnames::print(os, c.text);
+}
 
 class CommandTextTest : public ::testing::TestWithParam<Case> {};
 

@@ -4,6 +4,8 @@
 #include "data/datevalue.h"
 #include "data/oleexception.h"
 
+#include "testnames.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -14,6 +16,10 @@ struct Case {
     double value;
     odbc::Timestamp expected;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    testnames::print(os, std::to_string(c.value));
+}
 
 class DateValueTest : public ::testing::TestWithParam<Case> {};
 

@@ -7,6 +7,8 @@
 
 #include <sqlext.h>
 
+#include "testnames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +18,10 @@ struct Case {
     int code;
     const char* message;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    testnames::print(os, c.message);
+}
 
 class MessageTest : public ::testing::TestWithParam<Case> {};
 

@@ -7,6 +7,8 @@
 #include "data/databaseerror.h"
 #include "data/oleexception.h"
 
+#include "testnames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,11 @@ struct BindCase {
     ParameterValue value;
     std::optional<std::string> received; // the parameter as text on the server
 };
+
+void PrintTo(const BindCase& c, std::ostream* os) {
+    testnames::print(os,
+                     c.received.value_or("NULL") + "_" + std::to_string(static_cast<int>(c.type)));
+}
 
 class BindingTest : public DataSetTest, public ::testing::WithParamInterface<BindCase> {};
 

@@ -6,6 +6,8 @@
 #include "app/transfersettings.h"
 #include "data/connectionstring.h"
 
+#include "testnames.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -107,6 +109,10 @@ struct ProblemCase {
     const char* text;
     const char* expected; // the problem, naming the file
 };
+
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+    testnames::print(os, c.text);
+}
 
 class DeploymentProblemTest : public ::testing::TestWithParam<ProblemCase> {};
 
