@@ -4,7 +4,7 @@
 //   $TRANSTALVON_CONFIG (when set, the only file looked at), else
 //   $XDG_CONFIG_HOME/transtalvon/transtalvon.ini (else ~/.config/...), then
 //   /etc/transtalvon/transtalvon.ini; the first file that exists is used.
-// Covered by tests/data/transfer_settings_test.cpp.
+// Covered by tests/data/settings_test.cpp.
 #pragma once
 
 #include "app/settingserror.h"

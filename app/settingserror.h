@@ -1,7 +1,7 @@
 // The error of a deployment settings file that cannot be read at start-up, or
 // whose entries are missing or malformed when a transfer needs them. Its text
 // names the file and never holds a secret. Covered by
-// tests/data/transfer_settings_test.cpp.
+// tests/data/settings_test.cpp.
 #pragma once
 
 #include <exception>

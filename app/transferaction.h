@@ -1,7 +1,7 @@
 // The transfer behind the button "Transfera inregistrarile": connect, report
 // progress in the status bar, bind the start date and the transfer pair, and
 // run o_transfer_talvon once. Errors propagate to the application's error
-// display. Covered by tests/data/transfer_action_test.cpp.
+// display. Covered by tests/data/db_transfer_test.cpp and slow_timeouts_test.cpp.
 #pragma once
 
 #include "app/deploymentsettings.h"

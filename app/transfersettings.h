@@ -2,7 +2,7 @@
 // connection connTalvonExport (provider, driver items, timeouts) and the
 // dataset cmdTransfer (command text and its three parameters). Deployment
 // values (host, port, login) come from DeploymentSettings.
-// Covered by tests/data/transfer_settings_test.cpp.
+// Covered by tests/data/settings_test.cpp.
 #pragma once
 
 #include "app/deploymentsettings.h"

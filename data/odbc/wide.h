@@ -1,5 +1,5 @@
 // UTF-8 <-> UTF-16 conversion for the wide-character driver calls. unixODBC's
-// SQLWCHAR is a 16-bit unit, the same as char16_t. Covered by tests/data/odbc_text_test.cpp.
+// SQLWCHAR is a 16-bit unit, the same as char16_t. Covered by tests/data/data_message_test.cpp.
 #pragma once
 
 #include <sql.h>
