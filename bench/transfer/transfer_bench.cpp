@@ -1,0 +1,375 @@
+// Cost of a press of "Transfera inregistrarile" against a real server.
+//   Warm: a press on an open connection, against the server function's own
+//   execution time (EXPLAIN ANALYZE) and a bare libpq call of the statement.
+//   Goal: press minus function time under 1 ms.
+//   Cold: the first press of a fresh process (connect included), against a
+//   one-shot psql and unixODBC's isql running the same call. Goal: no slower
+//   than psql.
+// Uses the server of scripts/testdb named by TT_PG_* or starts one of its own.
+// Secrets reach psql and isql through files and stdin, never argv.
+#include "app/deploymentsettings.h"
+#include "app/transferaction.h"
+#include "app/transfersettings.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef TT_HAVE_LIBPQ
+#include <libpq-fe.h>
+#endif
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// 2100: nothing to export, so each call checks the pair and logs itself.
+constexpr double kFutureDate = 73051.0;
+// A transfer pair of the benchmark's own, hashed at the lowest bcrypt cost so
+// the function's time is mostly the transfer itself.
+constexpr const char* kBenchUser = "bench_operator";
+constexpr const char* kBenchPassword = "bench-pas";
+constexpr const char* kCall =
+    "select * from o_transfer_talvon('2100-01-01', 'bench_operator', 'bench-pas')";
+
+struct Server {
+    std::string port, user, password, superuser, superpassword;
+    fs::path work;        // temporary files of this run
+    std::string ownState; // a cluster started here, if any
+};
+Server g_server;
+std::map<std::string, double> g_meanMs;
+
+class NullView : public app::TransferView {
+public:
+    void setStatusText(const QString&) override {}
+    double transferDate() const override { return kFutureDate; }
+};
+
+std::string envOr(const char* name, const std::string& fallback = {}) {
+    const char* v = std::getenv(name);
+    return v ? v : fallback;
+}
+
+std::string envFileValue(const fs::path& file, const std::string& key) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    return {};
+}
+
+void writePrivate(const fs::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+fs::path iniPath() {
+    return g_server.work / "transtalvon.ini";
+}
+
+// Runs argv with the given stdin file and extra environment; returns exit code.
+int run(const std::vector<std::string>& argv, const fs::path& input,
+        const std::vector<std::string>& extraEnv, std::string* output = nullptr) {
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<std::string> envStrings(extraEnv);
+    for (char** e = environ; *e; ++e)
+        envStrings.emplace_back(*e);
+    std::vector<char*> env;
+    for (auto& e : envStrings)
+        env.push_back(e.data());
+    env.push_back(nullptr);
+    const fs::path out = g_server.work / "child.out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                     O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (output) {
+        std::ifstream in(out);
+        output->assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void record(benchmark::State& state, const std::string& name, double totalMs) {
+    if (state.iterations() > 0)
+        g_meanMs[name] = totalMs / static_cast<double>(state.iterations());
+}
+
+// ----- warm
+
+void BM_WarmPress(benchmark::State& state) {
+    const auto settings = app::DeploymentSettings::loadFile(iniPath());
+    auto conn = app::createConnTalvonExport(settings);
+    auto cmd = app::createCmdTransfer(*conn);
+    NullView view;
+    app::runTransfer(view, *conn, *cmd, settings);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        app::runTransfer(view, *conn, *cmd, settings);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    record(state, "warm press", total);
+}
+
+// The function's own time as the server measures it, reported as the
+// iteration time.
+void BM_WarmServerFunctionOnly(benchmark::State& state) {
+    const auto settings = app::DeploymentSettings::loadFile(iniPath());
+    auto conn = app::createConnTalvonExport(settings);
+    data::TADODataSet explain("explain");
+    explain.setConnection(conn.get());
+    explain.setParamCheck(false);
+    explain.setCommandText(std::string("explain (analyze, format json) ") + kCall);
+    double total = 0;
+    for (auto _ : state) {
+        explain.close();
+        explain.open();
+        const std::string plan = explain.fieldText(0, 0).value_or("");
+        const size_t at = plan.find("\"Execution Time\": ");
+        const double ms = at == std::string::npos ? 0.0 : std::atof(plan.c_str() + at + 18);
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
+    }
+    record(state, "server function", total);
+}
+
+#ifdef TT_HAVE_LIBPQ
+void BM_WarmLibpq(benchmark::State& state) {
+    const std::string conninfo = "host=127.0.0.1 port=" + g_server.port +
+                                 " dbname=talvon_export user=" + g_server.user +
+                                 " password=" + g_server.password;
+    PGconn* pg = PQconnectdb(conninfo.c_str());
+    if (PQstatus(pg) != CONNECTION_OK) {
+        state.SkipWithError(PQerrorMessage(pg));
+        PQfinish(pg);
+        return;
+    }
+    const char* values[] = {"2100-01-01", kBenchUser, kBenchPassword};
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        PGresult* r = PQexecParams(pg, "select * from o_transfer_talvon($1, $2, $3)", 3, nullptr,
+                                   values, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            state.SkipWithError(PQresultErrorMessage(r));
+        PQclear(r);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    PQfinish(pg);
+    record(state, "warm libpq", total);
+}
+#endif
+
+// ----- cold
+
+void BM_ColdPress(benchmark::State& state) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    double total = 0;
+    for (auto _ : state) {
+        std::string out;
+        if (run({self, "--cold-press", iniPath().string()}, {}, {}, &out) != 0) {
+            state.SkipWithError(("cold press failed: " + out).c_str());
+            break;
+        }
+        // The child reports its own press time: process start is not part of
+        // a press.
+        const double ms = std::atof(out.c_str());
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
+    }
+    record(state, "cold press", total);
+}
+
+void BM_ColdPsqlOneShot(benchmark::State& state) {
+    const fs::path pass = g_server.work / "pgpass";
+    writePrivate(pass, "127.0.0.1:" + g_server.port + ":talvon_export:" + g_server.user + ":" +
+                           g_server.password + "\n");
+    const fs::path sql = g_server.work / "call.sql";
+    writePrivate(sql, std::string(kCall) + ";\n");
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (run({TT_PSQL, "-X", "-q", "-h", "127.0.0.1", "-p", g_server.port, "-U", g_server.user,
+                 "-d", "talvon_export", "-v", "ON_ERROR_STOP=1", "-f", "-"},
+                sql, {"PGPASSFILE=" + pass.string()}) != 0) {
+            state.SkipWithError("psql failed");
+            break;
+        }
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    record(state, "cold psql", total);
+}
+
+void BM_ColdIsql(benchmark::State& state) {
+    // A DSN in a private odbc.ini with the same driver items as the program.
+    const auto settings = app::DeploymentSettings::loadFile(iniPath());
+    std::string ini = "[bench]\n";
+    // psqlODBC reads a DSN under its own names for these five.
+    const std::map<std::string, std::string> dsnNames = {
+        {"DRIVER", "Driver"}, {"DATABASE", "Database"}, {"SERVER", "Servername"},
+        {"PORT", "Port"},     {"UID", "Username"},      {"password", "Password"}};
+    for (const auto& item : app::transferDriverItems(settings)) {
+        const auto name = dsnNames.find(item.key);
+        ini += (name == dsnNames.end() ? item.key : name->second) + "=" +
+               (item.key == "DRIVER" ? std::string("PostgreSQL Unicode") : item.value) + "\n";
+    }
+    writePrivate(g_server.work / "odbc.ini", ini);
+    const fs::path sql = g_server.work / "call.sql";
+    writePrivate(sql, std::string(kCall) + "\n");
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::string out;
+        if (run({"/usr/bin/isql", "-b", "bench"}, sql,
+                {"ODBCINI=" + (g_server.work / "odbc.ini").string()}, &out) != 0) {
+            state.SkipWithError(("isql failed: " + out).c_str());
+            break;
+        }
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    record(state, "cold isql", total);
+}
+
+int coldPressChild(const char* ini) {
+    try {
+        const auto settings = app::DeploymentSettings::loadFile(ini);
+        auto conn = app::createConnTalvonExport(settings);
+        auto cmd = app::createCmdTransfer(*conn);
+        NullView view;
+        const auto start = Clock::now();
+        app::runTransfer(view, *conn, *cmd, settings);
+        std::printf("%.3f\n",
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        return 0;
+    } catch (const std::exception& e) {
+        std::printf("%s\n", e.what());
+        return 1;
+    }
+}
+
+bool setUpServer() {
+    char pattern[] = "/tmp/tt-bench-XXXXXX";
+    g_server.work = mkdtemp(pattern);
+    auto value = [](const fs::path& file, const char* key) {
+        return file.empty() ? envOr(key) : envFileValue(file, key);
+    };
+    fs::path file;
+    if (envOr("TT_PG_PORT").empty()) {
+        g_server.ownState = (g_server.work / "db").string();
+        const std::string cmd = std::string("'") + TT_SOURCE_DIR + "/scripts/testdb' start '" +
+                                g_server.ownState + "' >/dev/null";
+        if (std::system(cmd.c_str()) != 0) {
+            std::fprintf(stderr, "cannot start a database with scripts/testdb\n");
+            return false;
+        }
+        file = fs::path(g_server.ownState) / "env";
+    }
+    g_server.port = value(file, "TT_PG_PORT");
+    g_server.user = value(file, "TT_PG_USER");
+    g_server.password = value(file, "TT_PG_PASSWORD");
+    g_server.superuser = value(file, "TT_PG_SUPERUSER");
+    g_server.superpassword = value(file, "TT_PG_SUPERPASSWORD");
+    writePrivate(iniPath(), "[database]\nserver=127.0.0.1\nport=" + g_server.port +
+                                "\nuser=" + g_server.user + "\npassword=" + g_server.password +
+                                "\n[transfer]\nuser=" + kBenchUser +
+                                "\npassword=" + kBenchPassword + "\n");
+    try {
+        const auto admin = app::DeploymentSettings::parse(
+            "[database]\nserver=127.0.0.1\nport=" + g_server.port + "\nuser=" + g_server.superuser +
+                "\npassword=" + g_server.superpassword + "\n",
+            "admin");
+        auto conn = app::createConnTalvonExport(admin);
+        data::TADODataSet ds("setup");
+        ds.setConnection(conn.get());
+        ds.setParamCheck(false);
+        ds.setCommandText(std::string("insert into export.transfer_credentials values ('") +
+                          kBenchUser + "', public.crypt('" + kBenchPassword +
+                          "', public.gen_salt('bf', 4))) on conflict do nothing returning 1");
+        ds.open();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot add the benchmark's transfer pair: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+void tearDownServer() {
+    if (!g_server.ownState.empty()) {
+        const std::string cmd = std::string("'") + TT_SOURCE_DIR + "/scripts/testdb' stop '" +
+                                g_server.ownState + "' >/dev/null 2>&1";
+        (void)std::system(cmd.c_str());
+    }
+    std::error_code ec;
+    fs::remove_all(g_server.work, ec);
+}
+
+void printComparison() {
+    auto mean = [](const char* name) {
+        auto it = g_meanMs.find(name);
+        return it == g_meanMs.end() ? -1.0 : it->second;
+    };
+    std::printf("\nwarm press %.3f ms, server function %.3f ms: overhead %.3f ms (goal < 1 ms)\n",
+                mean("warm press"), mean("server function"),
+                mean("warm press") - mean("server function"));
+    if (mean("warm libpq") >= 0)
+        std::printf("warm libpq call %.3f ms: press - libpq %.3f ms\n", mean("warm libpq"),
+                    mean("warm press") - mean("warm libpq"));
+    std::printf("cold first press %.3f ms, psql one-shot %.3f ms, isql %.3f ms (goal: press <= "
+                "psql)\n",
+                mean("cold press"), mean("cold psql"), mean("cold isql"));
+}
+
+} // namespace
+
+BENCHMARK(BM_WarmPress)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_WarmServerFunctionOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+#ifdef TT_HAVE_LIBPQ
+BENCHMARK(BM_WarmLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+#endif
+BENCHMARK(BM_ColdPress)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_ColdPsqlOneShot)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ColdIsql)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--cold-press") == 0)
+        return coldPressChild(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (!setUpServer())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printComparison();
+    tearDownServer();
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The message of a failed driver call: psqlODBC's decoration removed, trailing
+// blanks, control characters and full stops removed, then the fallbacks.
+#include "data/odbc/diagnostics.h"
+#include "data/odbc/odbcerror.h"
+#include "data/odbc/wide.h"
+#include "data/oleexception.h"
+
+#include <sqlext.h>
+
+#include "testnames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char16_t* description;
+    int code;
+    const char* message;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    testnames::print(os, c.message);
+}
+
+class MessageTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MessageTest, Built) {
+    EXPECT_EQ(data::EOleException::buildMessage(GetParam().description, GetParam().code),
+              GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageTest,
+    ::testing::Values(
+        Case{u"Server gone. .\r\n..", SQL_ERROR, "Server gone"},
+        Case{u"Transfer oprit (cod 7)", SQL_ERROR, "Transfer oprit (cod 7)"},
+        Case{u"timeout expired\n", SQL_ERROR, "timeout expired"},
+        Case{u"ends with tab\t\x01", SQL_ERROR, "ends with tab"},
+        Case{u"Ol\u00e9 \u0219i \u021b", SQL_ERROR, "Ol\xC3\xA9 \xC8\x99i \xC8\x9B"},
+        Case{u" . \n", SQL_ERROR, "The database driver reported a failure without a description"},
+        Case{u"", SQL_INVALID_HANDLE, "The database driver was called with an invalid handle"},
+        Case{u"", SQL_NEED_DATA, "OLE error 00000063"}, Case{u"...", -5, "OLE error fffffffb"}));
+
+TEST(ServerTextTest, DriverDecorationIsRemoved) {
+    EXPECT_EQ(odbc::serverText(u"ERROR: Transfer refuzat;\nError while executing the query"),
+              u"Transfer refuzat");
+    EXPECT_EQ(odbc::serverText(u"FATAL: terminating connection due to administrator "
+                               u"command;\nThe connection has been lost"),
+              u"terminating connection due to administrator command");
+    // The last summary separator counts: the server's own text may hold ";\n".
+    EXPECT_EQ(odbc::serverText(u"ERROR: a;\nb;\nError while executing the query"), u"a;\nb");
+    for (const char16_t* plain :
+         {u"connection to server at \"127.0.0.1\", port 1 failed: Connection refused",
+          u"ERROR: no summary", u"[unixODBC][Driver Manager]Data source name not found"})
+        EXPECT_EQ(odbc::serverText(plain), plain);
+}
+
+TEST(OleExceptionTest, FromDriverErrorKeepsCodeAndState) {
+    const odbc::OdbcError error(
+        SQL_ERROR, {{"28P01", 1, u"ERROR: Transfer refuzat. ;\nError while executing the query"},
+                    {"01000", 0, u"second record"}});
+    const data::EOleException e = data::EOleException::fromOdbc(error);
+    EXPECT_EQ(e.message(), "Transfer refuzat");
+    EXPECT_STREQ(e.what(), "Transfer refuzat");
+    EXPECT_EQ(e.errorCode(), SQL_ERROR);
+    EXPECT_EQ(e.sqlState(), "28P01");
+    const data::EOleException bare = data::EOleException::fromOdbc(odbc::OdbcError(-7, {}));
+    EXPECT_EQ(bare.message(), "OLE error fffffff9");
+}
+
+TEST(WideTextTest, RoundTripsAndReplacesInvalidSequences) {
+    const std::string text = "Transfer \xC8\x99i \xF0\x9F\x98\x80";
+    EXPECT_EQ(odbc::toUtf8(odbc::toUtf16(text)), text);
+    EXPECT_EQ(odbc::toUtf16("a\xFF"
+                            "b"),
+              u"a\uFFFDb");
+    EXPECT_EQ(odbc::toUtf16("\xC0\xAF"), u"\uFFFD"); // overlong "/"
+    EXPECT_EQ(odbc::toUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
+}
+
+} // namespace

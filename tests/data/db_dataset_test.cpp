@@ -1,0 +1,170 @@
+// The dataset against the real server: how bound values arrive, the size rule
+// on the wire, one execution per run, every row fetched and nothing left open,
+// and the framework's own errors.
+#include "dbsupport.h"
+
+#include "app/transfersettings.h"
+#include "data/databaseerror.h"
+#include "data/oleexception.h"
+
+#include "testnames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dbtest;
+using data::ParameterValue;
+using data::TFieldType;
+
+class DataSetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = app::createConnTalvonExport(
+            settingsFor(server().port, server().user, server().password));
+        ds = std::make_unique<data::TADODataSet>("cmdTransfer");
+        ds->setConnection(conn.get());
+    }
+    std::unique_ptr<data::TADOConnection> conn;
+    std::unique_ptr<data::TADODataSet> ds;
+};
+
+struct BindCase {
+    TFieldType type;
+    ParameterValue value;
+    std::optional<std::string> received; // the parameter as text on the server
+};
+
+void PrintTo(const BindCase& c, std::ostream* os) {
+    testnames::print(os,
+                     c.received.value_or("NULL") + "_" + std::to_string(static_cast<int>(c.type)));
+}
+
+class BindingTest : public DataSetTest, public ::testing::WithParamInterface<BindCase> {};
+
+TEST_P(BindingTest, ServerReceives) {
+    ds->setCommandText("select cast(:v as text)");
+    data::TParameter& v = ds->parameters().paramByName("v");
+    v.setDataType(GetParam().type);
+    v.setValue(GetParam().value);
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldText(0, 0), GetParam().received);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BindingTest,
+    ::testing::Values(
+        BindCase{TFieldType::ftDateTime, ParameterValue::date(-700000.0), "0018-06-18 00:00:00 BC"},
+        BindCase{TFieldType::ftDateTime, ParameterValue::date(-693594.0), "0001-12-31 00:00:00 BC"},
+        BindCase{TFieldType::ftDateTime, ParameterValue::date(-693593.0), "0001-01-01 00:00:00"},
+        BindCase{TFieldType::ftDateTime, ParameterValue::date(-1.25), "1899-12-29 06:00:00"},
+        BindCase{TFieldType::ftDateTime, ParameterValue::date(39519.0 + 1234.0 / 86400000.0),
+                 "2008-03-12 00:00:01.234"},
+        BindCase{TFieldType::ftDateTime, ParameterValue(), std::nullopt},
+        BindCase{TFieldType::ftWideString,
+                 ParameterValue::text("\xC8\x98"
+                                      "apte \xC4\x83\xC3\xAE"
+                                      "\xC3\xA2 \xF0\x9F\x98\x80"),
+                 "\xC8\x98"
+                 "apte \xC4\x83\xC3\xAE\xC3\xA2 \xF0\x9F\x98\x80"},
+        BindCase{TFieldType::ftWideString, ParameterValue::text(""), ""},
+        BindCase{TFieldType::ftWideString, ParameterValue(), std::nullopt}));
+
+TEST_F(DataSetTest, LongerTextRaisesTheSizeAndTravelsWhole) {
+    ds->setCommandText("select cast(:t as text)");
+    data::TParameter& t = ds->parameters().paramByName("t");
+    t.setDataType(TFieldType::ftWideString);
+    t.setSize(8);
+    t.setValue(ParameterValue::text("abcdefghijklmnopqrst"));
+    EXPECT_EQ(t.size(), 20);
+    ds->open();
+    EXPECT_EQ(ds->fieldText(0, 0), "abcdefghijklmnopqrst");
+    ds->close();
+    t.setValue(ParameterValue::text("ab"));
+    EXPECT_EQ(t.size(), 20);
+    ds->open();
+    EXPECT_EQ(ds->fieldText(0, 0), "ab");
+}
+
+TEST_F(DataSetTest, EachRunExecutesOnceAndReleasingIsHarmless) {
+    Admin admin;
+    const std::string seq = uniqueName("runs");
+    admin.exec("create sequence public." + seq);
+    admin.exec("grant usage on sequence public." + seq + " to " + server().user);
+    ds->setCommandText("select nextval('public." + seq + "')");
+    ds->close(); // before any run
+    ds->open();
+    ds->open(); // already active: nothing runs
+    EXPECT_EQ(ds->fieldText(0, 0), "1");
+    ds->close();
+    ds->close();
+    EXPECT_FALSE(ds->active());
+    ds->open();
+    EXPECT_EQ(ds->fieldText(0, 0), "2");
+    EXPECT_EQ(admin.scalar("select last_value from public." + seq), "2");
+}
+
+TEST_F(DataSetTest, AllRowsAreFetchedAndTheSessionIsLeftIdle) {
+    // More rows than the driver's fetch size, and a value longer than one read.
+    ds->setCommandText("select g as nr, repeat('\xC4\x83', g * 10) as text from "
+                       "generate_series(1, 250) g");
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 250);
+    ASSERT_EQ(ds->fieldCount(), 2);
+    EXPECT_EQ(ds->fieldName(0), "nr");
+    EXPECT_EQ(ds->fieldName(1), "text");
+    EXPECT_EQ(ds->fieldText(249, 0), "250");
+    EXPECT_EQ(ds->fieldText(249, 1)->size(), 2500u * 2);
+    Admin admin;
+    EXPECT_EQ(admin.scalar("select state from pg_stat_activity where pid = " +
+                           std::to_string(backendPid(*conn))),
+              "idle");
+}
+
+TEST_F(DataSetTest, FailedRunKeepsTheSessionForTheNext) {
+    const int pid = backendPid(*conn);
+    ds->setCommandText("select 1 / 0");
+    try {
+        ds->open();
+        FAIL() << "no error";
+    } catch (const data::EOleException& e) {
+        EXPECT_EQ(e.message(), "division by zero");
+        EXPECT_EQ(e.sqlState(), "22012");
+    }
+    EXPECT_FALSE(ds->active());
+    EXPECT_EQ(ds->recordCount(), 0);
+    EXPECT_TRUE(conn->connected());
+    EXPECT_EQ(backendPid(*conn), pid);
+}
+
+TEST_F(DataSetTest, FrameworkErrorsNameTheDataset) {
+    ds->setCommandText("");
+    try {
+        ds->open();
+        FAIL() << "no error";
+    } catch (const data::EDatabaseError& e) {
+        EXPECT_EQ(e.message(), "cmdTransfer: Missing CommandText property");
+    }
+    // The connection was opened before the text was looked at, and stays open.
+    EXPECT_TRUE(conn->connected());
+    ds->setCommandText("set search_path to public");
+    try {
+        ds->open();
+        FAIL() << "no error";
+    } catch (const data::EDatabaseError& e) {
+        EXPECT_EQ(e.message(), "cmdTransfer: CommandText does not return a result set");
+    }
+    EXPECT_FALSE(ds->active());
+    EXPECT_TRUE(conn->connected());
+}
+
+TEST_F(DataSetTest, OwnConnectionStringWithoutAConnection) {
+    data::TADODataSet own("own");
+    own.setConnectionString(conn->connectionString());
+    own.setCommandText("select 'x'");
+    own.open();
+    EXPECT_EQ(own.fieldText(0, 0), "x");
+}
+
+} // namespace
