@@ -101,7 +101,7 @@ int runApplication(int argc, char** argv) {
     }
     std::unique_ptr<TfrmMain> frmMain;
     try {
-        frmMain = std::make_unique<TfrmMain>();
+        frmMain = std::make_unique<TfrmMain>(DeploymentSettings::load());
     } catch (...) {
         const auto error = std::current_exception();
         const QString text = startupFailureText(error);

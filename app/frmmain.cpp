@@ -1,6 +1,8 @@
 // Main window layout and the button. Covered by tests/app and tests/e2e.
 #include "app/frmmain.h"
 
+#include "app/transfersettings.h"
+
 #include "editors/date/dateedit.h"
 #include "platform/exceptions.h"
 #include "platform/syscolors.h"
@@ -35,7 +37,8 @@ constexpr StoredBounds kButton{175, 65, 130, 25};
 constexpr double kStartDate = 39448.0;
 } // namespace
 
-TfrmMain::TfrmMain(int screenDpi, QWidget* parent) : QWidget(parent) {
+TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
+    : QWidget(parent), m_settings(std::move(settings)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Transfer TALVON -----> TALVON-Export"));
 
@@ -100,13 +103,20 @@ TfrmMain::TfrmMain(int screenDpi, QWidget* parent) : QWidget(parent) {
 
     setTabOrder(dtaDataTransfer, btnIesiri);
 
+    connTalvonExport = createConnTalvonExport(m_settings);
+    cmdTransfer = createCmdTransfer(*connTalvonExport);
+
     resize(scaled(kClientWidth), scaled(kClientHeight));
     layoutStatusBar();
     // With no control focused yet, activation gives the focus to the first tab stop.
     dtaDataTransfer->setFocus(Qt::OtherFocusReason);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The dataset releases its result before the connection closes.
+    cmdTransfer.reset();
+    connTalvonExport.reset();
+}
 
 int TfrmMain::scaled(int value) const {
     if (m_textHeight == kStoredTextHeight)
@@ -126,6 +136,12 @@ void TfrmMain::setStatusText(const QString& text) {
 void TfrmMain::btnIesiriClick(QObject*) {
     if (m_clickAction)
         m_clickAction();
+    else
+        runTransfer(*this, *connTalvonExport, *cmdTransfer, m_settings);
+}
+
+double TfrmMain::transferDate() const {
+    return dtaDataTransfer->Date();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

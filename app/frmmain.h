@@ -4,8 +4,12 @@
 // Covered by tests/app and tests/e2e.
 #pragma once
 
+#include "app/deploymentsettings.h"
+#include "app/transferaction.h"
+
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -14,11 +18,13 @@ class TcxDateEdit;
 
 namespace app {
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, private TransferView {
     Q_OBJECT
 public:
+    // `settings` are the deployment values the transfer connects with;
     // `screenDpi` 0 takes the screen's logical density.
-    explicit TfrmMain(int screenDpi = 0, QWidget* parent = nullptr);
+    explicit TfrmMain(DeploymentSettings settings = {}, int screenDpi = 0,
+                      QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // The controls of the stored layout, under their stored names.
@@ -27,20 +33,23 @@ public:
     TcxDateEdit* dtaDataTransfer = nullptr;
     QStatusBar* stsBar = nullptr;
     QPushButton* btnIesiri = nullptr;
+    // The connection and the transfer dataset; nothing connects until a press.
+    std::unique_ptr<data::TADOConnection> connTalvonExport;
+    std::unique_ptr<data::TADODataSet> cmdTransfer;
 
     // The status bar's one text; assigning shows it at once (the bar is
     // repainted before a blocking call can start).
     QString statusText() const { return m_statusText; }
-    void setStatusText(const QString& text);
+    void setStatusText(const QString& text) override;
 
     // The measured text height and the factor the layout was scaled by (n/13).
     int textHeight() const { return m_textHeight; }
     // A stored position or size, scaled as the layout was.
     int scaled(int value) const;
 
-    // The button's click handler.
+    // The button's click handler: the transfer.
     void btnIesiriClick(QObject* sender);
-    // What a click runs; tests put their own action here.
+    // Replaces what a click runs (tests of the window alone).
     void setClickAction(std::function<void()> action) { m_clickAction = std::move(action); }
 
 protected:
@@ -48,8 +57,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    double transferDate() const override;
     void layoutStatusBar();
 
+    DeploymentSettings m_settings;
     int m_textHeight = 13;
     QString m_statusText;
     std::function<void()> m_clickAction;

@@ -49,7 +49,7 @@ protected:
 } // namespace
 
 TEST_F(MainWindowTest, StoredLayoutAt96Dpi) {
-    TfrmMain w(96);
+    TfrmMain w({}, 96);
     ASSERT_EQ(w.textHeight(), 13) << "the window font must measure 13 at 96 dpi";
     EXPECT_EQ(w.windowTitle(), "Transfer TALVON -----> TALVON-Export");
     EXPECT_EQ(w.size(), QSize(508, 151));
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, StoredLayoutAt96Dpi) {
 }
 
 TEST_F(MainWindowTest, LargerTextHeightScalesEveryControlInProportion) {
-    TfrmMain w(144);
+    TfrmMain w({}, 144);
     const int n = w.textHeight();
     ASSERT_GT(n, 13);
     const auto s = [n](int v) { return platform::mulDiv(v, n, 13); };
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, LargerTextHeightScalesEveryControlInProportion) {
 }
 
 TEST_F(MainWindowTest, OnlyTheStatusBarFollowsAResize) {
-    TfrmMain w(96);
+    TfrmMain w({}, 96);
     show(w);
     w.resize(700, 300);
     QApplication::processEvents();
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, OnlyTheStatusBarFollowsAResize) {
 }
 
 TEST_F(MainWindowTest, FocusStartsInTheDateFieldAndTabSkipsTheStatusBar) {
-    TfrmMain w(96);
+    TfrmMain w({}, 96);
     show(w);
     QWidget* edit = w.dtaDataTransfer->innerEdit();
     EXPECT_EQ(QApplication::focusWidget(), edit);
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, FocusStartsInTheDateFieldAndTabSkipsTheStatusBar) {
 }
 
 TEST_F(MainWindowTest, EnterInTheDateFieldPressesNothingSpaceAndEnterOnTheButtonDo) {
-    TfrmMain w(96);
+    TfrmMain w({}, 96);
     int clicks = 0;
     w.setClickAction([&] { ++clicks; });
     show(w);
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, EnterInTheDateFieldPressesNothingSpaceAndEnterOnTheButton
 }
 
 TEST_F(MainWindowTest, ErrorFromTheClickHandlerShowsTheBoxAndTheWindowGoesOn) {
-    TfrmMain w(96);
+    TfrmMain w({}, 96);
     w.setClickAction([&] {
         w.setStatusText("Inceput transfer");
         throw std::runtime_error("server closed the connection unexpectedly");
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, ErrorFromTheClickHandlerShowsTheBoxAndTheWindowGoesOn) {
 }
 
 TEST_F(MainWindowTest, StatusTextIsShownAtOnce) {
-    TfrmMain w(96);
+    TfrmMain w({}, 96);
     show(w);
     for (const char* text : {"Conectat", "Inceput transfer", "Transfer executat"}) {
         w.setStatusText(text);

@@ -1,0 +1,136 @@
+// The transfer through the real program: a date typed into the field and the
+// button pressed reach o_transfer_talvon on the test server; the empty field
+// sends the null date; an unreachable server gives the error box and the
+// program goes on; an unreadable settings file fails the start.
+#include "data/dbsupport.h"
+#include "x11driver.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
+
+class TransferE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
+        config = qEnvironmentVariable("TT_CONFIG");
+        ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
+    }
+
+    int calls() {
+        return std::stoi(admin.scalar("SELECT count(*) FROM export.transfer_calls").value());
+    }
+
+    // Waits until the server has recorded `n` calls in all.
+    bool waitForCalls(int n) {
+        for (int i = 0; i < 150; ++i) {
+            if (calls() >= n)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    std::string lastStartDate() {
+        return admin
+            .scalar("SELECT to_char(data_incep, 'YYYY-MM-DD HH24:MI:SS BC') "
+                    "FROM export.transfer_calls ORDER BY id DESC LIMIT 1")
+            .value_or("");
+    }
+
+    void press(const QString& window) {
+        Xdo::run({"windowfocus", "--sync", window});
+        Xdo::run({"key", "Tab"}); // from the date field to the button
+        Xdo::run({"key", "space"});
+    }
+
+    QString config;
+    dbtest::Admin admin;
+};
+} // namespace
+
+TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
+    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_EQ(windows.size(), 1);
+    const QString w = windows.first();
+    const int before = calls();
+
+    Xdo::run({"windowfocus", "--sync", w});
+    Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
+    Xdo::run({"type", "--delay", "20", "3/15/2008"});
+    press(w);
+    ASSERT_TRUE(waitForCalls(before + 1));
+    EXPECT_EQ(lastStartDate(), "2008-03-15 00:00:00 AD");
+
+    // The focus is on the button now: Enter presses it again.
+    Xdo::run({"key", "Return"});
+    ASSERT_TRUE(waitForCalls(before + 2));
+    EXPECT_EQ(lastStartDate(), "2008-03-15 00:00:00 AD");
+    EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
+                          "--onlyvisible", "--name", "^transtalvon$"})
+                    .isEmpty())
+        << "no error box";
+
+    ASSERT_TRUE(program.closeAndWait(w));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(TransferE2E, EmptyFieldSendsTheNullDate) {
+    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_EQ(windows.size(), 1);
+    const int before = calls();
+    Xdo::run({"windowfocus", "--sync", windows.first()});
+    Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
+    Xdo::run({"key", "BackSpace"});
+    press(windows.first());
+    ASSERT_TRUE(waitForCalls(before + 1));
+    EXPECT_EQ(lastStartDate(), "0018-06-18 00:00:00 BC");
+    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(TransferE2E, UnreachableServerShowsTheBoxAndTheProgramGoesOn) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("transtalvon.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Port 1 on loopback: nothing listens there.
+        f.write("[database]\nserver=127.0.0.1\nport=1\n");
+    }
+    Program program({"TRANSTALVON_CONFIG=" + ini});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_EQ(windows.size(), 1);
+    press(windows.first());
+    const QStringList boxes = Xdo::waitForWindows(program.pid(), "^transtalvon$", 30000);
+    ASSERT_EQ(boxes.size(), 1) << "the error box, captioned with the application title";
+    Xdo::run({"windowfocus", "--sync", boxes.first()});
+    Xdo::run({"key", "Return"});
+    EXPECT_TRUE(Xdo::waitUntilGone(program.pid(), "^transtalvon$"));
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(TransferE2E, UnreadableSettingsFileFailsTheStart) {
+    QTemporaryDir dir; // a directory where the file should be
+    Program program({"TRANSTALVON_CONFIG=" + dir.path()});
+    const QStringList boxes = Xdo::waitForWindows(program.pid(), "^Application Error$");
+    ASSERT_EQ(boxes.size(), 1);
+    Xdo::run({"windowfocus", "--sync", boxes.first()});
+    Xdo::run({"key", "Return"});
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString err = program.stderrText();
+    EXPECT_TRUE(err.contains("Exception ESettingsError in module transTalvon at 0x"))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(dir.path())) << "names the file";
+}
