@@ -58,6 +58,7 @@ protected:
 TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     Program program({"TRANSTALVON_CONFIG=" + config, "LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_TRUE(program.waitForFirstPaint()) << "the window is on the screen";
     ASSERT_EQ(windows.size(), 1);
     const QString w = windows.first();
     const int before = calls();
@@ -85,6 +86,7 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
 TEST_F(TransferE2E, EmptyFieldSendsTheNullDate) {
     Program program({"TRANSTALVON_CONFIG=" + config, "LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_TRUE(program.waitForFirstPaint()) << "the window is on the screen";
     ASSERT_EQ(windows.size(), 1);
     const int before = calls();
     Xdo::run({"windowfocus", "--sync", windows.first()});
@@ -108,6 +110,7 @@ TEST_F(TransferE2E, UnreachableServerShowsTheBoxAndTheProgramGoesOn) {
     }
     Program program({"TRANSTALVON_CONFIG=" + ini});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_TRUE(program.waitForFirstPaint()) << "the window is on the screen";
     ASSERT_EQ(windows.size(), 1);
     press(windows.first());
     const QStringList boxes = Xdo::waitForWindows(program.pid(), "^transtalvon$", 30000);

@@ -20,6 +20,7 @@ protected:
 TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
     Program program({"LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_TRUE(program.waitForFirstPaint()) << "the window is on the screen";
     ASSERT_EQ(windows.size(), 1) << "exactly one main window";
     const QString w = windows.first();
     const auto size = clientSize(w);
@@ -73,6 +74,7 @@ TEST_F(WindowE2E, UnreachableDisplayIsAClearErrorAndExitCodeOne) {
 TEST_F(WindowE2E, HigherFontDpiScalesTheClientArea) {
     Program program({"QT_ENABLE_HIGHDPI_SCALING=0", "QT_FONT_DPI=144"});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_TRUE(program.waitForFirstPaint()) << "the window is on the screen";
     ASSERT_EQ(windows.size(), 1);
     const auto size = clientSize(windows.first());
     ASSERT_TRUE(size.has_value());

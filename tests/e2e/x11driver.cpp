@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <cstdio>
 #include <cstring>
 #include <xcb/xcb.h>
 
@@ -52,9 +53,22 @@ bool Xdo::waitUntilGone(qint64 pid, const QString& nameRegex, int ms) {
 
 namespace {
 struct Connection {
-    xcb_connection_t* c;
-    Connection() : c(xcb_connect(display().toLocal8Bit().constData(), nullptr)) {}
-    ~Connection() { xcb_disconnect(c); }
+    xcb_connection_t* c = nullptr;
+    // A busy Xvfb now and then refuses a client: ask again before giving up.
+    Connection() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            c = xcb_connect(display().toLocal8Bit().constData(), nullptr);
+            if (!xcb_connection_has_error(c))
+                return;
+            xcb_disconnect(c);
+            c = nullptr;
+            QThread::msleep(100);
+        }
+    }
+    ~Connection() {
+        if (c)
+            xcb_disconnect(c);
+    }
     bool ok() const { return c && !xcb_connection_has_error(c); }
     xcb_atom_t atom(const char* name) {
         auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
@@ -108,8 +122,18 @@ Program::Program(const QStringList& extraEnv) {
             env.insert(kv.left(eq), kv.mid(eq + 1));
     }
     m_process.setProcessEnvironment(env);
-    m_process.start(TT_BINARY, {});
-    m_process.waitForStarted(10000);
+    // Xvfb on a loaded machine now and then refuses a new client; that says
+    // nothing about the program, so such a start is tried again.
+    const bool testDisplay = env.value("DISPLAY") == display();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_stderr.clear();
+        m_process.start(TT_BINARY, {});
+        m_process.waitForStarted(10000);
+        if (!testDisplay || m_process.waitForFinished(300) == false ||
+            !stderrText().contains("could not connect to display"))
+            break;
+        QThread::msleep(500);
+    }
 }
 
 Program::~Program() {
@@ -130,6 +154,12 @@ bool Program::closeAndWait(const QString& windowId, int attempts) {
         if (m_process.waitForFinished(3000))
             return true;
     }
+    // Say what is on the screen, for the failure report.
+    const QString ids = Xdo::run({"search", "--pid", QString::number(pid())});
+    for (const QString& w : ids.split('\n', Qt::SkipEmptyParts))
+        std::fprintf(stderr, "window %s \"%s\"\n", qPrintable(w),
+                     qPrintable(Xdo::run({"getwindowname", w})));
+    std::fprintf(stderr, "program stderr:\n%s\n", qPrintable(stderrText()));
     return false;
 }
 
