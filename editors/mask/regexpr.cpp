@@ -20,7 +20,9 @@ bool isWhite(QChar c) {
     return u == 32 || u == 0 || u == 9 || u == 10 || u == 12 || u == 13;
 }
 
-bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
 
 int hexValue(QChar c) {
     const char16_t u = c.unicode();
@@ -380,8 +382,7 @@ void TcxRegExpr::lexClass() {
 void TcxRegExpr::lexBrace() {
     for (;;) {
         if (atEnd()) {
-            addError(m_line, m_column + 1,
-                     regExprText(T::scxRegExprMissing, QStringLiteral("}")));
+            addError(m_line, m_column + 1, regExprText(T::scxRegExprMissing, QStringLiteral("}")));
             return;
         }
         const QChar c = readChar();

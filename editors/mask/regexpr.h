@@ -33,17 +33,17 @@ class TcxRegExprQuantifier;
 
 // Lexeme kinds.
 enum : int {
-    lkChar = 0,          // a plain, escaped, quoted or \xHH character
-    lkOperator = 1,      // ( ) * + ? | [ { and, in context, ] ^ - , }
-    lkNumber = 2,        // digits inside braces
-    lkAll = 3,           // .
-    lkWord = 4,          // \w
-    lkNotWord = 5,       // \W
-    lkDigit = 6,         // \d
-    lkNotDigit = 7,      // \D
-    lkSpace = 8,         // \s
-    lkNotSpace = 9,      // \S
-    lkReference = 10,    // \1 .. \9
+    lkChar = 0,           // a plain, escaped, quoted or \xHH character
+    lkOperator = 1,       // ( ) * + ? | [ { and, in context, ] ^ - , }
+    lkNumber = 2,         // digits inside braces
+    lkAll = 3,            // .
+    lkWord = 4,           // \w
+    lkNotWord = 5,        // \W
+    lkDigit = 6,          // \d
+    lkNotDigit = 7,       // \D
+    lkSpace = 8,          // \s
+    lkNotSpace = 9,       // \S
+    lkReference = 10,     // \1 .. \9
     lkDateSeparator = 11, // /
     lkTimeSeparator = 12, // :
 };

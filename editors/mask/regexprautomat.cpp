@@ -4,8 +4,7 @@
 
 #include "editors/mask/regexpr.h"
 
-TcxRegExprAutomat::TcxRegExprAutomat(TcxRegExpr* owner,
-                                     std::unique_ptr<TcxRegExprParserAlts> tree)
+TcxRegExprAutomat::TcxRegExprAutomat(TcxRegExpr* owner, std::unique_ptr<TcxRegExprParserAlts> tree)
     : m_owner(owner), m_tree(std::move(tree)) {}
 
 TcxRegExprAutomat::~TcxRegExprAutomat() = default;
@@ -179,8 +178,7 @@ bool TcxRegExprAutomat::walk(const TcxRegExprStates& from, TcxRegExprStates& out
                 if (ru < 0)
                     return false;
                 if (ru == 1)
-                    m_stack.insert(m_stack.end(), u->successors().rbegin(),
-                                   u->successors().rend());
+                    m_stack.insert(m_stack.end(), u->successors().rbegin(), u->successors().rend());
             }
         }
     }

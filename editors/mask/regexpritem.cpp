@@ -13,7 +13,9 @@ bool isTurkic(const QString& language) {
     return language == QLatin1String("tr") || language == QLatin1String("az");
 }
 
-char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+char16_t asciiUpper(char16_t c) {
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+}
 
 // QLocale is costly to build, so the last one is kept for as long as the
 // current locale keeps its name.
@@ -145,7 +147,9 @@ std::unique_ptr<TcxRegExprItem> TcxRegExprSpace::clone() const {
     return std::make_unique<TcxRegExprSpace>(m_inverse);
 }
 
-bool TcxRegExprAll::check(QChar&, bool) const { return true; }
+bool TcxRegExprAll::check(QChar&, bool) const {
+    return true;
+}
 
 std::unique_ptr<TcxRegExprItem> TcxRegExprAll::clone() const {
     return std::make_unique<TcxRegExprAll>();
