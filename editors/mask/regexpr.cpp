@@ -702,7 +702,9 @@ void TcxRegExpr::applyBrace(TcxRegExprParserAlt& alt, const TcxLexem& open, int 
     for (int i = 0; i < n; ++i)
         sequence.items.push_back(take());
     if (m < 0) {
-        auto extra = take();
+        // Always a copy: the original may be a numbered group, whose own
+        // quantifier a later reference must see unchanged.
+        auto extra = prototype->clone();
         attachQuantifier(extra, TcxRegExprStarQuantifier::instance());
         sequence.items.push_back(std::move(extra));
     } else if (m > n) {
