@@ -68,7 +68,7 @@ public:
     static constexpr int kMaxBraceCount = 1000;
     // Bounds that keep compiling finite: states of the expanded pattern (copies
     // included) and nesting of groups.
-    static constexpr long long kMaxStates = 200'000;
+    static constexpr long long kMaxStates = 100'000;
     static constexpr int kMaxNesting = 256;
 
     TcxRegExpr();

@@ -25,7 +25,7 @@ public:
     static constexpr std::size_t kStateSetBound = 4096;
     static constexpr std::size_t kWalkBudget = 16 * kStateSetBound;
     // Transitions the linking may create before the pattern counts as too complex.
-    static constexpr long long kMaxTransitions = 2'000'000;
+    static constexpr long long kMaxTransitions = 250'000;
 
     TcxRegExprAutomat(TcxRegExpr* owner, std::unique_ptr<TcxRegExprParserAlts> tree);
     ~TcxRegExprAutomat();

@@ -157,7 +157,7 @@ TEST_F(RegExprTest, LimitsOfTheEngineAreCompileErrors) {
               QStringList{"Line1, Char11: The regular expression is too complex"});
     const QString copies = QString("(a{1000}b{1000})") + QString("\\1").repeated(150);
     EXPECT_EQ(errorsOf(copies),
-              QStringList{"Line1, Char213: The regular expression is too complex"});
+              QStringList{"Line1, Char113: The regular expression is too complex"});
     // Linking a long run of optional items is quadratic; it is cut off as well.
     QString optional;
     for (int i = 0; i < 1500; ++i)
