@@ -52,6 +52,7 @@ void attachQuantifier(std::unique_ptr<TcxRegExprParserItem>& slot,
     auto block = std::make_unique<TcxRegExprParserBlockItem>();
     block->alts().add().items.push_back(std::move(slot));
     block->setQuantifier(quantifier);
+    block->updateDepth();
     slot = std::move(block);
 }
 
@@ -74,6 +75,7 @@ void TcxRegExpr::clear() {
     m_column = 0;
     m_nesting = 0;
     m_stateTotal = 0;
+    m_abort = false;
     m_compiled = false;
 }
 
@@ -426,6 +428,7 @@ bool TcxRegExpr::reserveStates(long long count, const TcxLexem& at) {
         return true;
     if (wasWithin)
         addError(at, regExprText(T::scxRegExprTooComplex));
+    m_abort = true;
     return false;
 }
 
@@ -456,8 +459,15 @@ std::unique_ptr<TcxRegExprItem> TcxRegExpr::makeTest(const TcxLexem& lexem) cons
     }
 }
 
+void TcxRegExpr::checkDepth(const TcxRegExprParserItem& item, const TcxLexem& at) {
+    if (item.depth() > kMaxDepth) {
+        addError(at, regExprText(T::scxRegExprTooDeep));
+        m_abort = true;
+    }
+}
+
 void TcxRegExpr::parseAlts(TcxRegExprParserAlts& alts, bool inGroup) {
-    for (;;) {
+    while (!m_abort) {
         const TcxLexem* first = lexemAt(m_lexPos);
         if (!first) {
             addError(0, 0, regExprText(T::scxRegExprCantCreateEmptyAlt));
@@ -477,7 +487,7 @@ void TcxRegExpr::parseAlts(TcxRegExprParserAlts& alts, bool inGroup) {
         bool endAlt = false;
         while (const TcxLexem* lexem = lexemAt(m_lexPos)) {
             ++m_lexPos;
-            if (!parseItem(alt, *lexem, inGroup, endAlt))
+            if (!parseItem(alt, *lexem, inGroup, endAlt) || m_abort)
                 return;
             if (endAlt)
                 break;
@@ -541,21 +551,10 @@ bool TcxRegExpr::parseItem(TcxRegExprParserAlt& alt, const TcxLexem& lexem, bool
     }
 }
 
-void TcxRegExpr::skipGroup() {
-    int depth = 1;
-    while (const TcxLexem* lexem = lexemAt(m_lexPos)) {
-        ++m_lexPos;
-        if (lexem->isOperator(u'('))
-            ++depth;
-        else if (lexem->isOperator(u')') && --depth == 0)
-            return;
-    }
-}
-
 void TcxRegExpr::parseGroup(TcxRegExprParserAlt& alt, const TcxLexem& open) {
     if (m_nesting >= kMaxNesting) {
         addError(open, regExprText(T::scxRegExprTooDeep));
-        skipGroup();
+        m_abort = true;
         return;
     }
     reserveStates(2, open);
@@ -566,6 +565,8 @@ void TcxRegExpr::parseGroup(TcxRegExprParserAlt& alt, const TcxLexem& open) {
     ++m_nesting;
     parseAlts(group->alts(), true);
     --m_nesting;
+    group->updateDepth();
+    checkDepth(*group, open);
 }
 
 void TcxRegExpr::parseReference(TcxRegExprParserAlt& alt, const TcxLexem& lexem) {
@@ -598,6 +599,7 @@ void TcxRegExpr::applyQuantifier(TcxRegExprParserAlt& alt, const TcxLexem& at) {
                                                          : TcxRegExprPlusQuantifier::instance();
     m_stateTotal += 2;
     attachQuantifier(item, quantifier);
+    checkDepth(*item, at);
 }
 
 void TcxRegExpr::skipBraceRest() {
@@ -720,13 +722,16 @@ void TcxRegExpr::applyBrace(TcxRegExprParserAlt& alt, const TcxLexem& open, int 
             linkAlt.items.push_back(std::move(*it));
             if (chain)
                 linkAlt.items.push_back(std::move(chain));
+            link->updateDepth();
             chain = std::move(link);
         }
         sequence.items.push_back(std::move(chain));
     }
     if (original)
         m_discarded.push_back(std::move(original));
+    block->updateDepth();
     slot = std::move(block);
+    checkDepth(*slot, open);
 }
 
 void TcxRegExpr::parseClass(TcxRegExprParserAlt& alt, const TcxLexem& open) {

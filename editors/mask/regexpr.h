@@ -70,6 +70,9 @@ public:
     // included) and nesting of groups.
     static constexpr long long kMaxStates = 100'000;
     static constexpr int kMaxNesting = 256;
+    // Groups inside groups once quantifier wrapping, brace expansion and
+    // copies are counted: x{0,1000} alone nests 1000 deep.
+    static constexpr int kMaxDepth = 1500;
 
     TcxRegExpr();
     ~TcxRegExpr();
@@ -143,7 +146,7 @@ private:
     void applyQuantifier(TcxRegExprParserAlt& alt, const TcxLexem& at);
     void applyBrace(TcxRegExprParserAlt& alt, const TcxLexem& open, int n, int m);
     void skipBraceRest();
-    void skipGroup();
+    void checkDepth(const TcxRegExprParserItem& item, const TcxLexem& at);
     std::unique_ptr<TcxRegExprItem> makeTest(const TcxLexem& lexem) const;
     void addItem(TcxRegExprParserAlt& alt, std::unique_ptr<TcxRegExprParserItem> item);
     bool reserveStates(long long count, const TcxLexem& at);
@@ -162,6 +165,7 @@ private:
     int m_column = 0;
     int m_nesting = 0;
     long long m_stateTotal = 0;
+    bool m_abort = false; // a limit was hit: parsing stops
     QChar m_decimalSeparator;
     bool m_compiled = false;
     bool m_caseInsensitive = false;

@@ -10,20 +10,23 @@ TcxRegExprAutomat::TcxRegExprAutomat(TcxRegExpr* owner, std::unique_ptr<TcxRegEx
 TcxRegExprAutomat::~TcxRegExprAutomat() = default;
 
 void TcxRegExprAutomat::addSuccessor(TcxRegExprState* from, TcxRegExprState* to) {
-    from->addSuccessor(to);
-    ++m_transitions;
+    m_edges.emplace_back(from->m_index, to);
 }
 
-void TcxRegExprAutomat::collectStates(const TcxRegExprParserAlts& alts) {
-    for (const auto& alt : alts.alts) {
-        for (const auto& item : alt->items) {
+void TcxRegExprAutomat::collectStates(TcxRegExprParserAlts& alts) {
+    auto add = [this](TcxRegExprState* state) {
+        state->m_index = std::uint32_t(m_states.size());
+        m_states.push_back(state);
+    };
+    for (auto& alt : alts.alts) {
+        for (auto& item : alt.items) {
             if (item->isBlock()) {
-                const auto& block = static_cast<const TcxRegExprParserBlockItem&>(*item);
-                m_states.push_back(block.entry());
-                m_states.push_back(block.exit());
+                auto& block = static_cast<TcxRegExprParserBlockItem&>(*item);
+                add(block.entry());
+                add(block.exit());
                 collectStates(block.alts());
             } else {
-                m_states.push_back(item->inState());
+                add(item->inState());
             }
         }
     }
@@ -31,18 +34,18 @@ void TcxRegExprAutomat::collectStates(const TcxRegExprParserAlts& alts) {
 
 // The in-states of each alternative's items, up to and including the first one
 // that cannot be absent.
-void TcxRegExprAutomat::addLeads(TcxRegExprState* state, const TcxRegExprParserAlts& alts) {
-    for (const auto& alt : alts.alts) {
-        for (const auto& item : alt->items) {
-            state->addSuccessor(item->inState());
+void TcxRegExprAutomat::addLeads(TcxRegExprState* state, TcxRegExprParserAlts& alts) {
+    for (auto& alt : alts.alts) {
+        for (auto& item : alt.items) {
+            addSuccessor(state, item->inState());
             if (!item->mayBeAbsent())
                 break;
         }
     }
 }
 
-void TcxRegExprAutomat::linkAlt(const TcxRegExprParserAlt& alt) {
-    const auto& items = alt.items;
+void TcxRegExprAutomat::linkAlt(TcxRegExprParserAlt& alt) {
+    auto& items = alt.items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         TcxRegExprState* out = items[i]->outState();
         for (std::size_t j = i + 1; j < items.size(); ++j) {
@@ -54,39 +57,33 @@ void TcxRegExprAutomat::linkAlt(const TcxRegExprParserAlt& alt) {
         // exit back to its entry.
         if (items[i]->quantifier()->mayRepeat())
             addSuccessor(out, items[i]->inState());
-        if (m_transitions > kMaxTransitions)
+        if (m_edges.size() > std::size_t(kMaxTransitions))
             return;
     }
-    for (const auto& item : items) {
+    for (auto& item : items) {
         if (item->isBlock())
-            linkBlock(static_cast<const TcxRegExprParserBlockItem&>(*item));
-        if (m_transitions > kMaxTransitions)
+            linkBlock(static_cast<TcxRegExprParserBlockItem&>(*item));
+        if (m_edges.size() > std::size_t(kMaxTransitions))
             return;
     }
 }
 
-void TcxRegExprAutomat::linkBlock(const TcxRegExprParserBlockItem& block) {
-    const TcxRegExprParserAlts& alts = block.alts();
+void TcxRegExprAutomat::linkBlock(TcxRegExprParserBlockItem& block) {
+    TcxRegExprParserAlts& alts = block.alts();
+    addLeads(block.entry(), alts);
     for (const auto& alt : alts.alts) {
-        for (const auto& item : alt->items) {
-            addSuccessor(block.entry(), item->inState());
-            if (!item->mayBeAbsent())
-                break;
-        }
-    }
-    for (const auto& alt : alts.alts) {
-        if (alt->allMayBeAbsent()) {
+        if (alt.allMayBeAbsent()) {
             addSuccessor(block.entry(), block.exit());
             break;
         }
     }
-    for (const auto& alt : alts.alts) {
-        linkAlt(*alt);
-        if (m_transitions > kMaxTransitions)
+    for (auto& alt : alts.alts) {
+        linkAlt(alt);
+        if (m_edges.size() > std::size_t(kMaxTransitions))
             return;
     }
-    for (const auto& alt : alts.alts) {
-        for (auto it = alt->items.rbegin(); it != alt->items.rend(); ++it) {
+    for (auto& alt : alts.alts) {
+        for (auto it = alt.items.rbegin(); it != alt.items.rend(); ++it) {
             addSuccessor((*it)->outState(), block.exit());
             if (!(*it)->mayBeAbsent())
                 break;
@@ -94,33 +91,55 @@ void TcxRegExprAutomat::linkBlock(const TcxRegExprParserBlockItem& block) {
     }
 }
 
-void TcxRegExprAutomat::markFinal(const TcxRegExprParserAlts& alts) {
-    for (const auto& alt : alts.alts) {
-        for (auto it = alt->items.rbegin(); it != alt->items.rend(); ++it) {
+void TcxRegExprAutomat::markFinal(TcxRegExprParserAlts& alts) {
+    for (auto& alt : alts.alts) {
+        for (auto it = alt.items.rbegin(); it != alt.items.rend(); ++it) {
             if ((*it)->isBlock())
-                markFinal(static_cast<const TcxRegExprParserBlockItem&>(**it).alts());
+                markFinal(static_cast<TcxRegExprParserBlockItem&>(**it).alts());
             else
-                static_cast<const TcxRegExprParserSimpleItem&>(**it).state()->setFinal(true);
+                static_cast<TcxRegExprParserSimpleItem&>(**it).state()->setFinal(true);
             if (!(*it)->mayBeAbsent())
                 break;
         }
     }
 }
 
+// A stable counting sort of the transitions by source state keeps each
+// state's successors in the order the rules added them.
+void TcxRegExprAutomat::distributeSuccessors() {
+    std::vector<std::uint32_t> start(m_states.size() + 1, 0);
+    for (const auto& edge : m_edges)
+        ++start[edge.first + 1];
+    for (std::size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    m_successorPool.resize(m_edges.size());
+    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+    for (const auto& edge : m_edges)
+        m_successorPool[fill[edge.first]++] = edge.second;
+    for (std::size_t i = 0; i < m_states.size(); ++i) {
+        m_states[i]->m_successors = m_successorPool.data() + start[i];
+        m_states[i]->m_successorCount = start[i + 1] - start[i];
+    }
+    m_edges.clear();
+    m_edges.shrink_to_fit();
+}
+
 bool TcxRegExprAutomat::build() {
     m_start = std::make_unique<TcxRegExprSimpleState>(nullptr);
     m_states.push_back(m_start.get());
     collectStates(*m_tree);
+    m_edges.reserve(m_states.size() * 2);
     addLeads(m_start.get(), *m_tree);
     for (const auto& alt : m_tree->alts) {
-        if (alt->allMayBeAbsent())
+        if (alt.allMayBeAbsent())
             m_start->setFinal(true);
     }
-    for (const auto& alt : m_tree->alts) {
-        linkAlt(*alt);
-        if (m_transitions > kMaxTransitions)
+    for (auto& alt : m_tree->alts) {
+        linkAlt(alt);
+        if (m_edges.size() > std::size_t(kMaxTransitions))
             return false;
     }
+    distributeSuccessors();
     markFinal(*m_tree);
     restart();
     return true;
@@ -163,23 +182,22 @@ bool TcxRegExprAutomat::walk(const TcxRegExprStates& from, TcxRegExprStates& out
         return 0;
     };
     for (TcxRegExprState* s : from) {
-        for (TcxRegExprState* t : s->successors()) {
+        // Depth first through block states: one frame per block being expanded.
+        m_stack.clear();
+        m_stack.push_back(s->successors());
+        while (!m_stack.empty()) {
+            std::span<TcxRegExprState* const>& frame = m_stack.back();
+            if (frame.empty()) {
+                m_stack.pop_back();
+                continue;
+            }
+            TcxRegExprState* t = frame.front();
+            frame = frame.subspan(1);
             const int r = visit(t);
             if (r < 0)
                 return false;
-            if (r == 0)
-                continue;
-            m_stack.clear();
-            m_stack.insert(m_stack.end(), t->successors().rbegin(), t->successors().rend());
-            while (!m_stack.empty()) {
-                TcxRegExprState* u = m_stack.back();
-                m_stack.pop_back();
-                const int ru = visit(u);
-                if (ru < 0)
-                    return false;
-                if (ru == 1)
-                    m_stack.insert(m_stack.end(), u->successors().rbegin(), u->successors().rend());
-            }
+            if (r == 1)
+                m_stack.push_back(t->successors());
         }
     }
     return true;

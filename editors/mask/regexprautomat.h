@@ -12,6 +12,7 @@
 #include <QChar>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TcxRegExpr;
@@ -23,7 +24,7 @@ public:
     // or walk more transitions than kWalkBudget, is redone taking every state
     // once, at its first occurrence. The generated date masks stay far below.
     static constexpr std::size_t kStateSetBound = 4096;
-    static constexpr std::size_t kWalkBudget = 16 * kStateSetBound;
+    static constexpr std::size_t kWalkBudget = 4 * kStateSetBound;
     // Transitions the linking may create before the pattern counts as too complex.
     static constexpr long long kMaxTransitions = 250'000;
 
@@ -56,18 +57,22 @@ private:
     void pop();
     std::uint32_t nextStamp();
 
-    void linkAlt(const TcxRegExprParserAlt& alt);
-    void linkBlock(const TcxRegExprParserBlockItem& block);
+    void collectStates(TcxRegExprParserAlts& alts);
+    void addLeads(TcxRegExprState* state, TcxRegExprParserAlts& alts);
+    void linkAlt(TcxRegExprParserAlt& alt);
+    void linkBlock(TcxRegExprParserBlockItem& block);
     void addSuccessor(TcxRegExprState* from, TcxRegExprState* to);
-    void collectStates(const TcxRegExprParserAlts& alts);
-    static void addLeads(TcxRegExprState* state, const TcxRegExprParserAlts& alts);
-    static void markFinal(const TcxRegExprParserAlts& alts);
+    void distributeSuccessors();
+    static void markFinal(TcxRegExprParserAlts& alts);
 
     TcxRegExpr* m_owner;
     std::unique_ptr<TcxRegExprParserAlts> m_tree;
     std::unique_ptr<TcxRegExprSimpleState> m_start;
-    std::vector<TcxRegExprState*> m_states; // every state, for the stamps
-    long long m_transitions = 0;
+    std::vector<TcxRegExprState*> m_states; // every state, indexed by m_index
+    // Transitions in the order the linking rules add them, then laid out per
+    // state in one array that the states' successor lists point into.
+    std::vector<std::pair<std::uint32_t, TcxRegExprState*>> m_edges;
+    std::vector<TcxRegExprState*> m_successorPool;
 
     TcxRegExprStates m_current;
     // m_history[0 .. m_depth) are the earlier sets; entries past m_depth keep
@@ -75,6 +80,6 @@ private:
     std::vector<TcxRegExprStates> m_history;
     std::size_t m_depth = 0;
     TcxRegExprStates m_scratch;
-    std::vector<TcxRegExprState*> m_stack;
+    std::vector<std::span<TcxRegExprState* const>> m_stack;
     std::uint32_t m_stamp = 0;
 };

@@ -6,27 +6,37 @@
 
 #include <QLocale>
 #include <QString>
+#include <unordered_map>
 
 namespace {
 
-bool isTurkic(const QString& language) {
-    return language == QLatin1String("tr") || language == QLatin1String("az");
+// Languages whose upper-casing of single characters differs from Unicode's
+// default mapping: the Turkic dotted and dotless i, Lithuanian dots, Greek
+// accents.
+bool hasOwnUpperCasing(const QString& language) {
+    return language == QLatin1String("tr") || language == QLatin1String("az") ||
+           language == QLatin1String("lt") || language == QLatin1String("el");
 }
 
 char16_t asciiUpper(char16_t c) {
     return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
 }
 
-// QLocale is costly to build, so the last one is kept for as long as the
-// current locale keeps its name.
-const QLocale& qtLocale(const QString& name) {
+// Upper-casing through QLocale allocates, and the same few characters are
+// compared again at every keystroke, so results are kept per locale.
+const QString& localeUpper(QChar c, const QString& localeName) {
     thread_local QString cachedName;
-    thread_local QLocale cached = QLocale::c();
-    if (name != cachedName) {
-        cachedName = name;
-        cached = QLocale(name);
+    thread_local QLocale locale = QLocale::c();
+    thread_local std::unordered_map<char16_t, QString> upper;
+    if (localeName != cachedName) {
+        cachedName = localeName;
+        locale = QLocale(localeName);
+        upper.clear();
     }
-    return cached;
+    auto it = upper.find(c.unicode());
+    if (it == upper.end())
+        it = upper.emplace(c.unicode(), locale.toUpper(QString(c))).first;
+    return it->second;
 }
 
 bool separatorChar(const QString& separator, QChar& c) {
@@ -41,17 +51,32 @@ bool separatorChar(const QString& separator, QChar& c) {
 bool cxSameUpperCase(QChar a, QChar b) {
     if (a == b)
         return true;
+    const char16_t ua = a.unicode();
+    const char16_t ub = b.unicode();
+    if (ua < 128 && ub < 128) {
+        const char16_t upperA = asciiUpper(ua);
+        if (upperA != asciiUpper(ub))
+            return false;
+        // The same ASCII letter in two cases: only i and I depend on the locale.
+        return upperA != u'I' || !hasOwnUpperCasing(platform::currentLocale().language);
+    }
     const platform::LocaleSettings& locale = platform::currentLocale();
-    if (a.unicode() < 128 && b.unicode() < 128 && !isTurkic(locale.language))
-        return asciiUpper(a.unicode()) == asciiUpper(b.unicode());
-    const QLocale& qlocale = qtLocale(locale.name);
-    return qlocale.toUpper(QString(a)) == qlocale.toUpper(QString(b));
+    if (!hasOwnUpperCasing(locale.language))
+        return QChar::toUpper(char32_t(ua)) == QChar::toUpper(char32_t(ub));
+    return localeUpper(a, locale.name) == localeUpper(b, locale.name);
 }
 
 bool TcxRegExprSymbol::check(QChar& c, bool caseInsensitive) const {
     if (c == m_char)
         return true;
-    if (caseInsensitive && cxSameUpperCase(c, m_char)) {
+    if (!caseInsensitive)
+        return false;
+    // Two ASCII characters that are not the same letter never match.
+    const char16_t u = c.unicode();
+    const char16_t p = m_char.unicode();
+    if (u < 128 && p < 128 && asciiUpper(u) != asciiUpper(p))
+        return false;
+    if (cxSameUpperCase(c, m_char)) {
         c = m_char;
         return true;
     }

@@ -26,10 +26,13 @@ public:
     }
 };
 
-// Compares under the current locale's upper-casing. Both characters are
-// upper-cased as one-character strings with QLocale::toUpper, Qt's ICU-backed,
-// locale-aware mapping: in a Turkish locale "i" matches "İ" and not "I". ASCII
-// pairs outside the Turkic languages take a direct path with the same result.
+// Compares under the current locale's upper-casing. For the languages whose
+// upper-casing of a single character has rules of its own (Turkish and
+// Azerbaijani i, Lithuanian, Greek) both characters go through
+// QLocale::toUpper, Qt's ICU-backed locale-aware mapping, so that in a Turkish
+// locale "i" matches "İ" and not "I". For every other language that mapping
+// equals Unicode's default one for a single character, which QChar::toUpper
+// gives without allocating.
 bool cxSameUpperCase(QChar a, QChar b);
 
 class TcxRegExprSymbol : public TcxRegExprItem {

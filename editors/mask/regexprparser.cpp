@@ -2,6 +2,8 @@
 // Covered by tests/editors_mask/regexpr_test.cpp.
 #include "editors/mask/regexprparser.h"
 
+#include <algorithm>
+
 bool TcxRegExprParserAlt::allMayBeAbsent() const {
     for (const auto& item : items) {
         if (!item->mayBeAbsent())
@@ -18,38 +20,46 @@ bool TcxRegExprParserAlt::allMayBeEmpty() const {
     return true;
 }
 
-std::unique_ptr<TcxRegExprParserAlt> TcxRegExprParserAlt::clone() const {
-    auto copy = std::make_unique<TcxRegExprParserAlt>();
-    copy->items.reserve(items.size());
+TcxRegExprParserAlt TcxRegExprParserAlt::clone() const {
+    TcxRegExprParserAlt copy;
+    copy.items.reserve(items.size());
     for (const auto& item : items)
-        copy->items.push_back(item->clone());
+        copy.items.push_back(item->clone());
     return copy;
 }
 
 TcxRegExprParserAlt& TcxRegExprParserAlts::add() {
-    alts.push_back(std::make_unique<TcxRegExprParserAlt>());
-    return *alts.back();
+    return alts.emplace_back();
 }
 
-std::unique_ptr<TcxRegExprParserAlts> TcxRegExprParserAlts::clone() const {
-    auto copy = std::make_unique<TcxRegExprParserAlts>();
-    copy->alts.reserve(alts.size());
+TcxRegExprParserAlts TcxRegExprParserAlts::clone() const {
+    TcxRegExprParserAlts copy;
+    copy.alts.reserve(alts.size());
     for (const auto& alt : alts)
-        copy->alts.push_back(alt->clone());
+        copy.alts.push_back(alt.clone());
     return copy;
 }
 
 std::unique_ptr<TcxRegExprParserItem> TcxRegExprParserSimpleItem::clone() const {
-    auto copy = std::make_unique<TcxRegExprParserSimpleItem>(m_state->item()->clone());
+    auto copy = std::make_unique<TcxRegExprParserSimpleItem>(m_state.item()->clone());
     copy->m_quantifier = m_quantifier;
     return copy;
+}
+
+void TcxRegExprParserBlockItem::updateDepth() {
+    int deepest = 0;
+    for (const auto& alt : m_alts.alts) {
+        for (const auto& item : alt.items)
+            deepest = std::max(deepest, item->depth());
+    }
+    m_depth = deepest + 1;
 }
 
 bool TcxRegExprParserBlockItem::mayBeEmpty() const {
     if (mayBeAbsent())
         return true;
-    for (const auto& alt : m_alts->alts) {
-        if (alt->allMayBeEmpty())
+    for (const auto& alt : m_alts.alts) {
+        if (alt.allMayBeEmpty())
             return true;
     }
     return false;
@@ -57,8 +67,8 @@ bool TcxRegExprParserBlockItem::mayBeEmpty() const {
 
 long long TcxRegExprParserBlockItem::stateCount() const {
     long long count = 2;
-    for (const auto& alt : m_alts->alts) {
-        for (const auto& item : alt->items)
+    for (const auto& alt : m_alts.alts) {
+        for (const auto& item : alt.items)
             count += item->stateCount();
     }
     return count;
@@ -66,7 +76,9 @@ long long TcxRegExprParserBlockItem::stateCount() const {
 
 std::unique_ptr<TcxRegExprParserItem> TcxRegExprParserBlockItem::clone() const {
     auto copy = std::make_unique<TcxRegExprParserBlockItem>();
-    copy->m_alts = m_alts->clone();
+    copy->m_alts = m_alts.clone();
     copy->m_quantifier = m_quantifier;
+    // A group still being read has a stale depth; the copy counts its own.
+    copy->updateDepth();
     return copy;
 }

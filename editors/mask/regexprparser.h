@@ -21,15 +21,17 @@ public:
     bool allMayBeAbsent() const;
     // Every item may match nothing (quantifier or, for a group, its content).
     bool allMayBeEmpty() const;
-    std::unique_ptr<TcxRegExprParserAlt> clone() const;
+    TcxRegExprParserAlt clone() const;
 };
 
 class TcxRegExprParserAlts {
 public:
-    std::vector<std::unique_ptr<TcxRegExprParserAlt>> alts;
+    // An alternative is only added after the one before it is complete, so a
+    // reference to the last one stays valid while it is being filled.
+    std::vector<TcxRegExprParserAlt> alts;
 
     TcxRegExprParserAlt& add();
-    std::unique_ptr<TcxRegExprParserAlts> clone() const;
+    TcxRegExprParserAlts clone() const;
 };
 
 class TcxRegExprParserItem {
@@ -39,11 +41,14 @@ public:
     const TcxRegExprQuantifier* quantifier() const { return m_quantifier; }
     void setQuantifier(const TcxRegExprQuantifier* q) { m_quantifier = q; }
     bool mayBeAbsent() const { return m_quantifier->mayBeAbsent(); }
+    // Groups nested in the item: 0 for a simple item. Everything that walks the
+    // tree recursively is bounded by it.
+    int depth() const { return m_depth; }
 
     virtual bool isBlock() const = 0;
     // The state that the item is entered through and the one it is left from.
-    virtual TcxRegExprState* inState() const = 0;
-    virtual TcxRegExprState* outState() const = 0;
+    virtual TcxRegExprState* inState() = 0;
+    virtual TcxRegExprState* outState() = 0;
     // True when the item can match nothing: its quantifier may be absent, or
     // one alternative of a group consists of items that may be empty.
     virtual bool mayBeEmpty() const = 0;
@@ -53,46 +58,45 @@ public:
 
 protected:
     const TcxRegExprQuantifier* m_quantifier = TcxRegExprSimpleQuantifier::instance();
+    int m_depth = 0;
 };
 
 class TcxRegExprParserSimpleItem : public TcxRegExprParserItem {
 public:
     explicit TcxRegExprParserSimpleItem(std::unique_ptr<TcxRegExprItem> test)
-        : m_state(std::make_unique<TcxRegExprSimpleState>(std::move(test))) {}
+        : m_state(std::move(test)) {}
 
-    TcxRegExprSimpleState* state() const { return m_state.get(); }
+    TcxRegExprSimpleState* state() { return &m_state; }
 
     bool isBlock() const override { return false; }
-    TcxRegExprState* inState() const override { return m_state.get(); }
-    TcxRegExprState* outState() const override { return m_state.get(); }
+    TcxRegExprState* inState() override { return &m_state; }
+    TcxRegExprState* outState() override { return &m_state; }
     bool mayBeEmpty() const override { return mayBeAbsent(); }
     long long stateCount() const override { return 1; }
     std::unique_ptr<TcxRegExprParserItem> clone() const override;
 
 private:
-    std::unique_ptr<TcxRegExprSimpleState> m_state;
+    TcxRegExprSimpleState m_state;
 };
 
 class TcxRegExprParserBlockItem : public TcxRegExprParserItem {
 public:
-    TcxRegExprParserBlockItem()
-        : m_alts(std::make_unique<TcxRegExprParserAlts>()),
-          m_entry(std::make_unique<TcxRegExprBlockState>()),
-          m_exit(std::make_unique<TcxRegExprBlockState>()) {}
-
-    TcxRegExprParserAlts& alts() const { return *m_alts; }
-    TcxRegExprBlockState* entry() const { return m_entry.get(); }
-    TcxRegExprBlockState* exit() const { return m_exit.get(); }
+    TcxRegExprParserAlts& alts() { return m_alts; }
+    const TcxRegExprParserAlts& alts() const { return m_alts; }
+    TcxRegExprBlockState* entry() { return &m_entry; }
+    TcxRegExprBlockState* exit() { return &m_exit; }
+    // Recomputes depth() from the items of the alternatives.
+    void updateDepth();
 
     bool isBlock() const override { return true; }
-    TcxRegExprState* inState() const override { return m_entry.get(); }
-    TcxRegExprState* outState() const override { return m_exit.get(); }
+    TcxRegExprState* inState() override { return &m_entry; }
+    TcxRegExprState* outState() override { return &m_exit; }
     bool mayBeEmpty() const override;
     long long stateCount() const override;
     std::unique_ptr<TcxRegExprParserItem> clone() const override;
 
 private:
-    std::unique_ptr<TcxRegExprParserAlts> m_alts;
-    std::unique_ptr<TcxRegExprBlockState> m_entry;
-    std::unique_ptr<TcxRegExprBlockState> m_exit;
+    TcxRegExprParserAlts m_alts;
+    TcxRegExprBlockState m_entry;
+    TcxRegExprBlockState m_exit;
 };

@@ -10,25 +10,33 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TcxRegExprState {
 public:
-    virtual ~TcxRegExprState() = default;
+    TcxRegExprState(const TcxRegExprState&) = delete;
+    TcxRegExprState& operator=(const TcxRegExprState&) = delete;
 
     bool isSimple() const { return m_simple; }
-    const std::vector<TcxRegExprState*>& successors() const { return m_successors; }
-    void addSuccessor(TcxRegExprState* state) { m_successors.push_back(state); }
+    // Set once by TcxRegExprAutomat when it links the states.
+    std::span<TcxRegExprState* const> successors() const {
+        return {m_successors, m_successorCount};
+    }
 
     // Stamp of the last bounded walk that reached this state (see TcxRegExprAutomat).
     std::uint32_t mark = 0;
 
 protected:
     explicit TcxRegExprState(bool simple) : m_simple(simple) {}
+    ~TcxRegExprState() = default;
 
 private:
+    friend class TcxRegExprAutomat;
     bool m_simple;
-    std::vector<TcxRegExprState*> m_successors;
+    std::uint32_t m_successorCount = 0;
+    TcxRegExprState* const* m_successors = nullptr;
+    std::uint32_t m_index = 0; // position in the automaton's list of states
 };
 
 using TcxRegExprStates = std::vector<TcxRegExprState*>;
