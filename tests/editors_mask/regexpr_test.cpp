@@ -153,6 +153,10 @@ TEST_F(RegExprTest, LimitsOfTheEngineAreCompileErrors) {
     const QString deep = QString(300, u'(') + u'a' + QString(300, u')');
     EXPECT_EQ(errorsOf(deep), QStringList{QString("Line1, Char%1: The blocks are nested too deeply")
                                               .arg(TcxRegExpr::kMaxNesting + 1)});
+    // Each further quantifier wraps the item in one more group.
+    EXPECT_EQ(errorsOf("x" + QString(1600, u'?')),
+              QStringList{QString("Line1, Char%1: The blocks are nested too deeply")
+                              .arg(TcxRegExpr::kMaxDepth + 3)});
     EXPECT_EQ(errorsOf("((a{1000}){1000})"),
               QStringList{"Line1, Char11: The regular expression is too complex"});
     const QString copies = QString("(a{1000}b{1000})") + QString("\\1").repeated(150);
