@@ -17,6 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Outside any namespace, as Q_INIT_RESOURCE requires. The resources live in a
+// static library, where nothing else would pull them in.
+static void initAppResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace app {
 
 void loadLocale() {
@@ -26,7 +32,12 @@ void loadLocale() {
     platform::setCurrentLocale(LocaleSettings::fromIcu(name));
 }
 
+void initResources() {
+    initAppResources();
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    initResources();
     m_title = applicationTitleFromPath(QString::fromLocal8Bit(argv[0]));
     setApplicationName(m_title);
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));

@@ -36,6 +36,9 @@ void loadLocale();
 // Makes showException the destination of every exception that leaves a handler.
 void installErrorDisplay(const QString& title);
 
+// Registers the resources built into the program (the icon "MAINICON").
+void initResources();
+
 // Runs the program: returns 0 after the window closed, 1 after a failed start.
 int runApplication(int argc, char** argv);
 
