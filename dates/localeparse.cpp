@@ -1,5 +1,5 @@
 // The lenient locale text-to-date conversion. Covered by
-// tests/dates/text_platform_parse_test.cpp.
+// tests/dates/text_convert_test.cpp.
 #include "dates/localeparse.h"
 
 #include "dates/runtimeformat.h"
@@ -323,6 +323,9 @@ bool Reader::composeDate(TDateTime& date) const {
             if (!(longNumbers == 1 && f == fieldYear) &&
                 !(nameAt != m_date.end() && f == fieldMonth))
                 rest.push_back(f);
+        // A year in front is the international order: month before day.
+        if (yearAt == 0 && nameAt == m_date.end())
+            rest = {fieldMonth, fieldDay};
         size_t next = 0;
         for (size_t k = 0; k < 3; ++k) {
             if (m_date[k].isName)

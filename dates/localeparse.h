@@ -15,7 +15,7 @@
 //    designators or "AM"/"PM" before or after it.
 //  - One- and two-digit years are widened by the locale's two-digit-year window.
 // Anything else is a type mismatch, which the callers answer with the runtime's
-// own readers. Covered by tests/dates/text_platform_parse_test.cpp.
+// own readers. Covered by tests/dates/text_convert_test.cpp.
 #pragma once
 
 #include "dates/datevalue.h"

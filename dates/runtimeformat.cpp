@@ -295,7 +295,11 @@ public:
         return digits > 0;
     }
     bool character(QChar c) {
+        const qsizetype before = m_pos;
         skipBlanks();
+        // A blank separator is the blanks just passed over.
+        if (c == u' ')
+            return m_pos > before;
         if (m_pos < m_text.size() && m_text[m_pos] == c) {
             ++m_pos;
             return true;
