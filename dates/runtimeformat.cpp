@@ -450,8 +450,11 @@ TDateTime runtimeStrToFloatDate(const QString& text) {
             ascii += char(trimmed[at++].unicode());
         return at - start;
     };
+    // from_chars takes a minus sign only.
+    if (i < n && trimmed[i] == u'-')
+        ascii += '-';
     if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
-        ascii += char(trimmed[i++].unicode());
+        ++i;
     qsizetype mantissa = digitsAt(i);
     if (i < n && trimmed[i] == decimal) {
         ascii += '.';

@@ -2,7 +2,8 @@
 // (formatSettings()): the date-formatting pattern language of the edit text
 // formats ("dd/mm/yyyy hh:nn:ss ampm"), the short-date parser, the time parser
 // and the reading of a number as a date value. The date text conversions fall
-// back on them. Covered by tests/dates/text_runtime_test.cpp.
+// back on them. Covered by tests/dates/text_runtime_test.cpp and
+// text_format_test.cpp.
 #pragma once
 
 #include "dates/datevalue.h"
