@@ -9,10 +9,12 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -190,6 +192,28 @@ std::optional<int> twoDigitYearWindowEnd(const char* icuCalendar, UDate today) {
     if (U_FAILURE(status))
         return std::nullopt;
     return start + 99;
+}
+
+// The Gregorian year holding the last day of year 1 of an era of the calendar.
+std::optional<int> eraYearOneOf(const icu::Calendar& calendar, int32_t era) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> cal(calendar.clone());
+    cal->setTimeZone(*icu::TimeZone::getGMT());
+    cal->clear();
+    cal->set(UCAL_ERA, era);
+    cal->set(UCAL_YEAR, 1);
+    cal->set(UCAL_DAY_OF_YEAR, 1);
+    cal->add(UCAL_YEAR, 1, status);
+    cal->add(UCAL_DATE, -1, status);
+    const UDate lastDay = cal->getTime(status);
+    icu::GregorianCalendar gregorian(*icu::TimeZone::getGMT(), status);
+    // Proleptic Gregorian, like the date values.
+    gregorian.setGregorianChange(-std::numeric_limits<double>::max(), status);
+    gregorian.setTime(lastDay, status);
+    const int32_t year = gregorian.get(UCAL_EXTENDED_YEAR, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return year;
 }
 
 template <std::size_t N>
@@ -479,8 +503,11 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
         }
         if (count > 0) {
             r.eraNames.clear();
-            for (int32_t i = firstEra; i < count; ++i)
+            r.eraYearOffsets.clear();
+            for (int32_t i = firstEra; i < count; ++i) {
                 r.eraNames << toQString(eras[i]);
+                r.eraYearOffsets << eraYearOneOf(*shortDate->getCalendar(), i).value_or(0);
+            }
         }
     }
 

@@ -69,6 +69,10 @@ struct LocaleSettings {
     // abbreviated or wide) that the short date pattern writes. The Japanese
     // calendar starts at Meiji.
     QStringList eraNames = {QStringLiteral("BC"), QStringLiteral("AD")};
+    // For each entry of eraNames, the Gregorian year (astronomical, 0 = 1 BCE) in
+    // which year 1 of that era falls; an era year y is Gregorian year offset + y - 1.
+    // Missing entries read as 0, "no offset".
+    QList<int> eraYearOffsets = {0, 1};
 
     // Reads every value above from ICU for the locale id (for example "ro_RO",
     // "ja_JP@calendar=japanese"). The calendar comes from the id's calendar

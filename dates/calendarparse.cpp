@@ -1,0 +1,184 @@
+// The calendar parse of the non-Gregorian locale calendars. Covered by
+// tests/dates/text_calendar_parse_test.cpp.
+#include "dates/calendarparse.h"
+
+#include "dates/calendars.h"
+#include "dates/converterror.h"
+#include "dates/runtimeformat.h"
+#include "platform/locale.h"
+
+namespace dates {
+namespace {
+
+// The platform reports at most seven eras of a calendar.
+constexpr int maxEras = 7;
+
+enum class Order { dayMonthYear, yearMonthDay, monthDayYear };
+
+[[noreturn]] void fail(const QString& text) {
+    throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+}
+
+Order orderOf(const QString& pattern) {
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        switch (c.toLower().unicode()) {
+        case u'd':
+            return Order::dayMonthYear;
+        case u'y':
+        case u'e':
+            return Order::yearMonthDay;
+        case u'm':
+            return Order::monthDayYear;
+        default:
+            break;
+        }
+    }
+    return Order::monthDayYear;
+}
+
+// The index of the era whose name the text is (case ignored), -1 when none.
+int eraIndexOf(const QString& text, const platform::LocaleSettings& locale) {
+    const int count = std::min<int>(int(locale.eraNames.size()), maxEras);
+    for (int k = 0; k < count; ++k)
+        if (!locale.eraNames[k].isEmpty() &&
+            text.compare(locale.eraNames[k].trimmed(), Qt::CaseInsensitive) == 0)
+            return k;
+    return -1;
+}
+
+int eraOffset(const platform::LocaleSettings& locale, int index) {
+    return index >= 0 && index < locale.eraYearOffsets.size() ? locale.eraYearOffsets[index] : 0;
+}
+
+class Tokens {
+public:
+    Tokens(const QString& text, qsizetype start) : m_text(text), m_pos(start) {}
+
+    // The text up to the separator (which is passed over), blanks trimmed.
+    QString upTo(const QString& separator) {
+        while (m_pos < m_text.size() && m_text[m_pos] == u' ')
+            ++m_pos;
+        qsizetype end = m_text.indexOf(separator, m_pos);
+        if (end < 0)
+            end = m_text.size();
+        const QString token = m_text.mid(m_pos, end - m_pos).trimmed();
+        m_pos = qMin(end + separator.size(), m_text.size());
+        return token;
+    }
+    // The first character after the blanks at the current position.
+    QChar nextAfterBlanks() const {
+        qsizetype i = m_pos;
+        while (i < m_text.size() && m_text[i] == u' ')
+            ++i;
+        return i < m_text.size() ? m_text[i] : QChar();
+    }
+    QString rest() const { return m_text.mid(m_pos).trimmed(); }
+
+private:
+    const QString& m_text;
+    qsizetype m_pos;
+};
+
+} // namespace
+
+TDateTime calendarTextToDate(const QString& text) {
+    const platform::LocaleSettings& locale = platform::currentLocale();
+    const auto table = CreateLocaleCalendarTable();
+    const QString pattern = locale.shortDatePattern.trimmed();
+    const QString separator =
+        locale.dateSeparator.isEmpty() ? QStringLiteral("/") : locale.dateSeparator;
+
+    // Era: a name in front of the digits when the pattern starts with one.
+    int offset = 0;
+    qsizetype start = 0;
+    if (pattern.startsWith(u'g', Qt::CaseInsensitive)) {
+        while (start < text.size() && !text[start].isDigit())
+            ++start;
+        const QString name = text.left(start).trimmed();
+        if (!name.isEmpty()) {
+            const int era = eraIndexOf(name, locale);
+            if (era < 0)
+                fail(text);
+            offset = eraOffset(locale, era);
+        }
+    } else if (pattern.contains(u'e', Qt::CaseInsensitive)) {
+        offset = eraOffset(locale, 0);
+    }
+
+    Tokens tokens(text, start);
+    QString first = tokens.upTo(separator);
+    QString second = tokens.upTo(separator);
+    QString third = tokens.upTo(QStringLiteral(" "));
+    const Order order = orderOf(pattern);
+    // A month name of two words ("Adar II") took a token of its own: join it to
+    // the month and read the token it pushed out.
+    if (separator == QLatin1String(" ")) {
+        const QChar next = tokens.nextAfterBlanks();
+        if (!next.isNull() && !next.isDigit()) {
+            if (order == Order::monthDayYear) {
+                first += u' ' + second;
+                second = third;
+            } else {
+                second += u' ' + third;
+            }
+            third = tokens.upTo(QStringLiteral(" "));
+        }
+    }
+    QString dayText, monthText, yearText;
+    switch (order) {
+    case Order::dayMonthYear:
+        dayText = first, monthText = second, yearText = third;
+        break;
+    case Order::yearMonthDay:
+        yearText = first, monthText = second, dayText = third;
+        break;
+    case Order::monthDayYear:
+        monthText = first, dayText = second, yearText = third;
+        break;
+    }
+
+    TcxEraDateTime r;
+    r.Year = table->ParseYear(yearText);
+    r.Month = table->ParseMonth(r.Year, monthText);
+    r.Day = table->ParseDay(dayText);
+    r.Era = table->EraAt(offset + 1);
+    // The locale may know eras the table does not (Reiwa after Heisei): the year is
+    // counted from the locale's era start, then in the table's era holding it.
+    if (offset != 0 && r.Era >= 0 && r.Era < table->Eras().Count())
+        r.Year += offset - 1 - table->Eras()[r.Era].YearShift();
+
+    QString rest = tokens.rest();
+    // Patterns that write the era after the date ("d/M/yyyy g").
+    if (!pattern.startsWith(u'g', Qt::CaseInsensitive) && pattern.contains(u'g')) {
+        for (int k = 0; k < std::min<int>(int(locale.eraNames.size()), maxEras); ++k) {
+            const QString name = locale.eraNames[k].trimmed();
+            if (!name.isEmpty() && rest.startsWith(name, Qt::CaseInsensitive)) {
+                rest = rest.mid(name.size()).trimmed();
+                break;
+            }
+        }
+    }
+    if (!rest.isEmpty()) {
+        int hours, minutes, seconds, ms;
+        if (!tryRuntimeStrToTime(rest, hours, minutes, seconds, ms))
+            fail(text);
+        r.Hours = std::uint8_t(hours);
+        r.Minutes = std::uint8_t(minutes);
+        r.Seconds = std::uint8_t(seconds);
+        r.Milliseconds = std::uint16_t(ms);
+    }
+    // The tables compose an impossible record as their first date; a mistyped
+    // day must not turn into that date.
+    if (!table->DayInRange(r.Era, r.Year, r.Month, r.Day))
+        fail(text);
+    return table->Compose(r);
+}
+
+} // namespace dates

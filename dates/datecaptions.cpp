@@ -1,0 +1,111 @@
+// Calendar captions. Covered by tests/dates/text_captions_test.cpp.
+#include "dates/datecaptions.h"
+
+#include "dates/calendars.h"
+#include "dates/formatsettings.h"
+#include "dates/localeformat.h"
+#include "dates/runtimeformat.h"
+#include "platform/locale.h"
+
+#include <memory>
+
+namespace {
+
+bool isGregorianId(int id) {
+    return id == 1 || id == 2 || (id >= 9 && id <= 12);
+}
+
+// The first day of x's month in the table's calendar, with x's time.
+TDateTime firstOfMonth(const TcxCustomCalendarTable& table, TDateTime x, TcxEraDateTime& r) {
+    r = table.Split(x);
+    r.Day = 1;
+    return table.Compose(r);
+}
+
+// The table given, else the locale's own, which the holder frees.
+const TcxCustomCalendarTable& tableOrLocale(const TcxCustomCalendarTable* table,
+                                            std::unique_ptr<TcxCustomCalendarTable>& holder) {
+    if (table)
+        return *table;
+    holder = CreateLocaleCalendarTable();
+    return *holder;
+}
+
+// The character set the locale's texts are written in, for DEFAULT_CHARSET.
+int localeCharset() {
+    const platform::LocaleSettings& locale = platform::currentLocale();
+    if (locale.language == QLatin1String("ar"))
+        return ARABIC_CHARSET;
+    if (locale.language == QLatin1String("zh")) {
+        for (const char* traditional : {"Hant", "TW", "HK", "MO"})
+            if (locale.name.contains(QLatin1String(traditional)))
+                return CHINESEBIG5_CHARSET;
+        return GB2312_CHARSET;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString MonthNameText(const TcxCustomCalendarTable& table, TDateTime x) {
+    TcxEraDateTime r;
+    const TDateTime first = firstOfMonth(table, x, r);
+    if (const auto text = dates::formatLocalePattern(QStringLiteral("MMMM"), first, table))
+        return *text;
+    const auto& names = formatSettings().longMonthNames;
+    return r.Month >= 1 && r.Month <= 12 ? names[size_t(r.Month - 1)] : QString();
+}
+
+QString MonthNameOf(int year, int month, const TcxCustomCalendarTable& table) {
+    if (!table.MonthInRange(year, month))
+        return {};
+    return MonthNameText(table, table.Compose(year, month, 1));
+}
+
+QString MonthYearText(const TcxCustomCalendarTable* table, TDateTime x) {
+    std::unique_ptr<TcxCustomCalendarTable> holder;
+    const TcxCustomCalendarTable& t = tableOrLocale(table, holder);
+    TcxEraDateTime r;
+    const TDateTime first = firstOfMonth(t, x, r);
+    // The locale's year-month pattern is that of its own calendar.
+    const platform::LocaleSettings& locale = platform::currentLocale();
+    const bool ownCalendar = locale.calendarType == t.CalendarId() ||
+                             (isGregorianId(locale.calendarType) && isGregorianId(t.CalendarId()));
+    if (ownCalendar && !locale.yearMonthPattern.isEmpty())
+        if (const auto text = dates::formatLocalePattern(locale.yearMonthPattern, first, t))
+            return *text;
+    return MonthNameOf(r.Year, r.Month, t) + u' ' + YearText(&t, x);
+}
+
+QString YearText(const TcxCustomCalendarTable* table, TDateTime x) {
+    std::unique_ptr<TcxCustomCalendarTable> holder;
+    const TcxCustomCalendarTable& t = tableOrLocale(table, holder);
+    TcxEraDateTime r;
+    const TDateTime first = firstOfMonth(t, x, r);
+    if (const auto text = dates::formatLocalePattern(QStringLiteral("yyyy"), first, t))
+        return *text;
+    return QString::number(r.Year);
+}
+
+QString WeekDayLetter(int index, int charset) {
+    if (index < 1 || index > 7)
+        return {};
+    const platform::LocaleSettings& locale = platform::currentLocale();
+    const size_t day = size_t(index % 7); // the names start with Sunday
+    const QString& name = locale.shortestDayNames[day].isEmpty() ? locale.shortDayNames[day]
+                                                                 : locale.shortestDayNames[day];
+    if (name.isEmpty())
+        return {};
+    if (charset == DEFAULT_CHARSET)
+        charset = localeCharset();
+    const bool last =
+        charset == GB2312_CHARSET || charset == CHINESEBIG5_CHARSET || charset == ARABIC_CHARSET;
+    return last ? name.right(1) : name.left(1);
+}
+
+QString DayNumberText(TDateTime x) {
+    const auto table = CreateLocaleCalendarTable();
+    if (const auto text = dates::formatLocalePattern(QStringLiteral("d"), x, *table))
+        return *text;
+    return dates::formatRuntime(QStringLiteral("d"), x);
+}
