@@ -2,97 +2,16 @@
 // locale's short date format. Covered by tests/editors_date and tests/app.
 #include "editors/date/dateedit.h"
 
+#include "dates/datetext.h"
 #include "editors/core/editerror.h"
 #include "platform/exceptions.h"
 #include "platform/locale.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpression>
-#include <cmath>
-
-namespace {
-// Julian day number of 30 December 1899, day 0 of the date value.
-constexpr qint64 kJulianDayOfZero = 2415019;
-// Date values of 1 January 0001 and 31 December 9999.
-constexpr double kMinDateValue = -693593.0;
-constexpr double kMaxDateValue = 2958465.0;
-
-QDate dateOf(double value) {
-    return QDate::fromJulianDay(kJulianDayOfZero + qint64(std::floor(value)));
-}
-
-// Short date text by the locale's pattern letters d, M and y; other characters
-// are copied, quoted text without its quotes.
-QString formatShortDate(double value) {
-    const QDate date = dateOf(value);
-    const QString pattern = platform::currentLocale().shortDatePattern;
-    QString out;
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        qsizetype n = 1;
-        while (i + n < pattern.size() && pattern[i + n] == c)
-            ++n;
-        if (c == u'\'') {
-            const qsizetype end = pattern.indexOf(u'\'', i + 1);
-            out += pattern.mid(i + 1, (end < 0 ? pattern.size() : end) - i - 1);
-            i = end < 0 ? pattern.size() : end + 1;
-            continue;
-        }
-        if (c == u'd' && n <= 2)
-            out += QString::number(date.day()).rightJustified(int(n), u'0');
-        else if (c == u'M' && n <= 2)
-            out += QString::number(date.month()).rightJustified(int(n), u'0');
-        else if (c == u'y')
-            out += n <= 2 ? QString::number(date.year() % 100).rightJustified(2, u'0')
-                          : QString::number(date.year()).rightJustified(4, u'0');
-        else
-            out += QString(n, c);
-        i += n;
-    }
-    return out;
-}
-
-// Reads day, month and year in the order the short date pattern gives them.
-// Two-digit years fall in the window ending at 2029.
-bool parseShortDate(const QString& text, double& value) {
-    const QString pattern = platform::currentLocale().shortDatePattern;
-    QString order;
-    for (QChar c : pattern) {
-        const QChar l = c.toLower();
-        if ((l == u'd' || l == u'm' || l == u'y') && !order.contains(l))
-            order += l;
-    }
-    if (order.size() != 3)
-        order = QStringLiteral("mdy");
-    const auto parts =
-        text.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
-    if (parts.size() != 3)
-        return false;
-    int day = 0, month = 0, year = 0;
-    for (int i = 0; i < 3; ++i) {
-        const int v = parts[i].toInt();
-        if (order[i] == u'd')
-            day = v;
-        else if (order[i] == u'm')
-            month = v;
-        else {
-            year = v;
-            if (parts[i].size() <= 2)
-                year += year <= 29 ? 2000 : 1900;
-        }
-    }
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return false;
-    value = double(date.toJulianDay() - kJulianDayOfZero);
-    return value >= kMinDateValue && value <= kMaxDateValue;
-}
-} // namespace
 
 TcxDateEdit::TcxDateEdit(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -125,16 +44,16 @@ double TcxDateEdit::Date() const {
             else if constexpr (std::is_same_v<T, std::int64_t>)
                 return double(v);
             else if constexpr (std::is_same_v<T, QString>) {
-                double d = kNullDate;
-                return parseShortDate(v, d) ? d : kNullDate;
+                TDateTime d = NullDate;
+                return TryTextToDate(v, d) ? d : NullDate;
             } else
-                return kNullDate;
+                return NullDate;
         },
         m_editValue);
 }
 
 void TcxDateEdit::setDate(double value) {
-    if (value == kNullDate)
+    if (value == NullDate)
         setEditValue(std::monostate{});
     else
         setEditValue(TcxDateValue{value});
@@ -146,7 +65,7 @@ QString TcxDateEdit::text() const {
 
 void TcxDateEdit::showValue() {
     const double d = Date();
-    m_inner->setText(d == kNullDate ? QString() : formatShortDate(d));
+    m_inner->setText(d == NullDate ? QString() : dates::dateFieldText(d));
     m_modified = false;
 }
 
@@ -158,13 +77,10 @@ void TcxDateEdit::validateEdit() {
         setEditValue(std::monostate{});
         return;
     }
-    double d = kNullDate;
-    if (!parseShortDate(shown, d))
+    TDateTime d = NullDate;
+    if (!dates::dateFieldCommit(shown, d))
         throw EcxEditValidationError(QStringLiteral("Invalid Date"));
-    // Keep the time of day the value had: a typed date carries none.
-    const double old = Date();
-    const double time = old == kNullDate ? 0.0 : std::fabs(old - std::trunc(old));
-    setEditValue(TcxDateValue{d + time});
+    setEditValue(TcxDateValue{d});
 }
 
 bool TcxDateEdit::eventFilter(QObject* watched, QEvent* event) {

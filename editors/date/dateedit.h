@@ -4,14 +4,12 @@
 // stays in the field. Covered by tests/editors_date and tests/app.
 #pragma once
 
+#include "dates/datevalue.h"
 #include "editors/core/editvalue.h"
 
 #include <QWidget>
 
 class QLineEdit;
-
-// The date value that stands for "no date".
-inline constexpr double kNullDate = -700000.0;
 
 class TcxDateEdit : public QWidget {
     Q_OBJECT

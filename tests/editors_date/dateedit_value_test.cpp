@@ -2,6 +2,7 @@
 // committing typed text.
 #include "editors/core/editerror.h"
 #include "editors/date/dateedit.h"
+#include "platform/clock.h"
 #include "platform/locale.h"
 
 #include <QLineEdit>
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(DateFieldTest, DateReadsEveryKindOfEditValue) {
     TcxDateEdit e;
-    EXPECT_EQ(e.Date(), kNullDate);
+    EXPECT_EQ(e.Date(), NullDate);
     EXPECT_TRUE(isNullEditValue(e.EditValue()));
     e.setEditValue(TcxDateValue{39448.0});
     EXPECT_EQ(e.Date(), 39448.0);
@@ -37,9 +38,9 @@ TEST_F(DateFieldTest, DateReadsEveryKindOfEditValue) {
     e.setEditValue(QStringLiteral("15.03.2008"));
     EXPECT_EQ(e.Date(), 39522.0);
     e.setEditValue(QStringLiteral("not a date"));
-    EXPECT_EQ(e.Date(), kNullDate);
+    EXPECT_EQ(e.Date(), NullDate);
     e.setEditValue(true);
-    EXPECT_EQ(e.Date(), kNullDate);
+    EXPECT_EQ(e.Date(), NullDate);
 }
 
 TEST_F(DateFieldTest, WritingDateStoresADateOrNull) {
@@ -47,8 +48,8 @@ TEST_F(DateFieldTest, WritingDateStoresADateOrNull) {
     e.setDate(39500.0);
     EXPECT_EQ(e.Date(), 39500.0);
     EXPECT_EQ(e.EditValue(), TcxEditValue(TcxDateValue{39500.0}));
-    e.setDate(kNullDate);
-    EXPECT_EQ(e.Date(), kNullDate);
+    e.setDate(NullDate);
+    EXPECT_EQ(e.Date(), NullDate);
     EXPECT_TRUE(isNullEditValue(e.EditValue()));
     EXPECT_EQ(e.text(), "");
 }
@@ -67,7 +68,7 @@ TEST_F(DateFieldTest, TypedTextCountsOnlyOnceCommitted) {
     e.innerEdit()->selectAll();
     QTest::keyClick(e.innerEdit(), Qt::Key_Delete);
     e.validateEdit();
-    EXPECT_EQ(e.Date(), kNullDate);
+    EXPECT_EQ(e.Date(), NullDate);
 }
 
 TEST_F(DateFieldTest, TextThatIsNotADateIsRefused) {
@@ -82,4 +83,19 @@ TEST_F(DateFieldTest, TextThatIsNotADateIsRefused) {
         EXPECT_EQ(error.message(), "Invalid Date");
     }
     EXPECT_EQ(e.Date(), 39448.0);
+}
+
+TEST_F(DateFieldTest, SmartWordsCommitRelativeToToday) {
+    platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
+    TcxDateEdit e;
+    e.setDate(39448.0);
+    const std::pair<const char*, double> cases[] = {
+        {"today", 39519.0}, {"tomorrow+3", 39523.0}, {"yesterday", 39518.0}};
+    for (auto [word, expected] : cases) {
+        e.innerEdit()->selectAll();
+        QTest::keyClicks(e.innerEdit(), word);
+        QTest::keyClick(e.innerEdit(), Qt::Key_Return);
+        EXPECT_EQ(e.Date(), expected) << word;
+    }
+    platform::setClock({});
 }
