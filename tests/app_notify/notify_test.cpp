@@ -1,0 +1,60 @@
+// The application object catches what an event handler lets escape, shows it
+// in the error box captioned with the title, drops the silent kind, and the
+// event loop goes on.
+#include "app/application.h"
+#include "platform/abort.h"
+#include "platform/messagebox.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+class Throwing : public QWidget {
+public:
+    std::function<void()> onPress;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { onPress(); }
+};
+
+struct Box {
+    QString caption, text;
+};
+} // namespace
+
+TEST(ApplicationNotify, EscapedErrorIsShownAndTheLoopGoesOn) {
+    std::vector<Box> boxes;
+    platform::setErrorBoxPresenter([&](QWidget*, const QString& c, const QString& t) {
+        boxes.push_back({c, t});
+    });
+    Throwing w;
+    w.resize(40, 40);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    w.onPress = [] { throw std::runtime_error("column \"x\" does not exist"); };
+    QTest::mouseClick(&w, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "tt_app_notify_tests");
+    EXPECT_EQ(boxes[0].text, "column \"x\" does not exist.");
+
+    w.onPress = [] { throw platform::EAbort(); };
+    QTest::mouseClick(&w, Qt::LeftButton);
+    EXPECT_EQ(boxes.size(), 1u) << "the silent kind shows nothing";
+
+    int timerRuns = 0;
+    QTimer::singleShot(0, [&] { ++timerRuns; });
+    QTest::qWait(20);
+    EXPECT_EQ(timerRuns, 1) << "the event loop still runs";
+    platform::setErrorBoxPresenter({});
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    app::TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
