@@ -104,7 +104,7 @@ std::vector<fs::path> DeploymentSettings::searchPaths(const Environment& environ
         return {fs::path(*file)};
     std::vector<fs::path> paths;
     const auto xdg = environment("XDG_CONFIG_HOME");
-    // The base directory specification ignores a relative XDG_CONFIG_HOME.
+    // XDG base directories ignore a relative XDG_CONFIG_HOME.
     if (xdg && !xdg->empty() && fs::path(*xdg).is_absolute())
         paths.push_back(fs::path(*xdg) / "transtalvon" / "transtalvon.ini");
     else if (auto home = environment("HOME"); home && !home->empty())

@@ -15,9 +15,7 @@ bool isBlank(char c) {
 }
 
 [[noreturn]] void badFormat() {
-    throw EOleException(
-        "Format of the initialization string does not conform to the OLE DB specification",
-        SQL_ERROR);
+    throw EOleException("Format of the initialization string is not valid", SQL_ERROR);
 }
 
 char lowerAscii(char c) {
