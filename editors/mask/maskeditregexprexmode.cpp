@@ -1,8 +1,8 @@
 // The regular-expression mask mode with literal completion. The model keeps
 // the end of head at a unit boundary: after a character and every literal that
 // completion added behind it. With a selection, head ends at the selection's
-// end. Covered by tests/editors_mask/mask_regexprex_test.cpp,
-// mask_dates_test.cpp and mask_fits_test.cpp.
+// end. Covered by tests/editors_mask/mask_regexprex_test.cpp and
+// mask_modes_test.cpp.
 #include "editors/mask/maskeditregexprexmode.h"
 
 #include <algorithm>

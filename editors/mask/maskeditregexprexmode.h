@@ -1,8 +1,7 @@
 // The regular-expression mask mode with literal completion: fixed characters
 // of the pattern are typed, deleted and stepped over by the mode itself, so the
 // caret never rests between a character and the literals completed after it.
-// Covered by tests/editors_mask/mask_regexprex_test.cpp, mask_dates_test.cpp
-// and mask_fits_test.cpp.
+// Covered by tests/editors_mask/mask_regexprex_test.cpp and mask_modes_test.cpp.
 #pragma once
 
 #include "editors/mask/maskeditregexprmode.h"

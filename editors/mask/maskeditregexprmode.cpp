@@ -1,5 +1,5 @@
 // The regular-expression mask mode. Covered by
-// tests/editors_mask/mask_regexpr_test.cpp and mask_fits_test.cpp.
+// tests/editors_mask/mask_modes_test.cpp.
 #include "editors/mask/maskeditregexprmode.h"
 
 #include "editors/core/editerror.h"

@@ -1,5 +1,5 @@
-// Masked input on a QLineEdit. Covered by tests/editors_mask/mask_lineedit_test.cpp
-// and tests/editors_date.
+// Masked input on a QLineEdit. Covered by
+// tests/editors_date/dateedit_mask_test.cpp.
 #include "editors/mask/masklineeditadapter.h"
 
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // the mode. Caret and selection changes the mode did not make (mouse, select
 // all, program requests) are passed on as mouse actions, and text replaced
 // from outside passes through the mask. Covered by
-// tests/editors_mask/mask_lineedit_test.cpp and tests/editors_date.
+// tests/editors_date/dateedit_mask_test.cpp.
 #pragma once
 
 #include "editors/mask/maskeditcustommode.h"
