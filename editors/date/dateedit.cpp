@@ -2,8 +2,11 @@
 // locale's short date format. Covered by tests/editors_date and tests/app.
 #include "editors/date/dateedit.h"
 
+#include "dates/calendars.h"
 #include "dates/datetext.h"
 #include "editors/core/editerror.h"
+#include "editors/mask/maskeditregexprexmode.h"
+#include "editors/mask/masklineeditadapter.h"
 #include "platform/exceptions.h"
 #include "platform/locale.h"
 
@@ -22,11 +25,51 @@ TcxDateEdit::TcxDateEdit(QWidget* parent) : QWidget(parent) {
     m_inner->installEventFilter(this);
     setFocusProxy(m_inner);
     connect(m_inner, &QLineEdit::textEdited, this, [this] { m_modified = true; });
+    m_mask = new TcxMaskLineEditAdapter(m_inner);
+    connect(m_mask, &TcxMaskLineEditAdapter::edited, this, [this] { m_modified = true; });
     resize(121, 21);
+    applyMask();
     showValue();
+    GlobalFormatController()->AddListener(this);
 }
 
-TcxDateEdit::~TcxDateEdit() = default;
+TcxDateEdit::~TcxDateEdit() {
+    GlobalFormatController()->RemoveListener(this);
+}
+
+TcxMaskEditCustomMode* TcxDateEdit::maskMode() const {
+    return m_mask->mode();
+}
+
+void TcxDateEdit::applyMask() {
+    // Calendars other than the Gregorian variants take their input unmasked.
+    if (!IsGregorianCalendar()) {
+        m_mask->setMode(nullptr);
+        return;
+    }
+    auto mode = std::make_unique<TcxMaskEditRegExprExMode>(m_mask);
+    mode->setCaseInsensitive(true);
+    try {
+        mode->ModeSetMask(GlobalFormatController()->RegExprDateMask());
+    } catch (const EcxMaskEditError&) {
+        // A generated mask that does not compile leaves the mask in force
+        // (none at creation): typing stays possible and commits still check.
+        return;
+    }
+    m_mask->setMode(std::move(mode));
+}
+
+void TcxDateEdit::FormatChanged() {
+    applyMask();
+    if (!m_modified)
+        showValue();
+}
+
+bool TcxDateEdit::isEmptyText(const QString& text) const {
+    if (text.trimmed().isEmpty())
+        return true;
+    return m_mask->maskInUse() && text == m_mask->mode()->EmptyMaskText();
+}
 
 void TcxDateEdit::setEditValue(const TcxEditValue& value) {
     m_editValue = value;
@@ -73,7 +116,7 @@ void TcxDateEdit::validateEdit() {
     if (!m_modified)
         return;
     const QString shown = m_inner->text().trimmed();
-    if (shown.isEmpty()) {
+    if (isEmptyText(m_inner->text())) {
         setEditValue(std::monostate{});
         return;
     }

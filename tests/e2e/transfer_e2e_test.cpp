@@ -65,7 +65,8 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
 
     Xdo::run({"windowfocus", "--sync", w});
     Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
-    Xdo::run({"type", "--delay", "20", "3/15/2008"});
+    // The C locale's short date is M/d/yy: the date mask takes two year digits.
+    Xdo::run({"type", "--delay", "20", "3/15/08"});
     press(w);
     ASSERT_TRUE(waitForCalls(before + 1));
     EXPECT_EQ(lastStartDate(), "2008-03-15 00:00:00 AD");

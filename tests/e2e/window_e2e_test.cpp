@@ -28,11 +28,13 @@ TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
     EXPECT_EQ(size->first, 508);
     EXPECT_EQ(size->second, 151);
 
-    // The date field has the focus at start; text that is no date is refused
-    // when the field is left, in a box captioned with the application title.
+    // The date field has the focus at start; text that the date mask lets
+    // through but that is no date (30 February; the C locale's short date is
+    // M/d/yy) is refused when the field is left, in a box captioned with the
+    // application title.
     Xdo::run({"windowfocus", "--sync", w});
     Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
-    Xdo::run({"type", "--delay", "20", "99/99/2008"});
+    Xdo::run({"type", "--delay", "20", "2/30/08"});
     Xdo::run({"key", "Tab"});
     const QStringList boxes = Xdo::waitForWindows(program.pid(), "^transtalvon$");
     ASSERT_EQ(boxes.size(), 1) << "the Invalid Date box";
@@ -43,7 +45,7 @@ TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
     // A real date is taken without complaint.
     Xdo::run({"windowfocus", "--sync", w});
     Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
-    Xdo::run({"type", "--delay", "20", "3/15/2008"});
+    Xdo::run({"type", "--delay", "20", "3/15/08"});
     Xdo::run({"key", "Tab"});
     QThread::msleep(500);
     EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),

@@ -1,5 +1,7 @@
 // The date field's value interface: EditValue, Date, the null date and
 // committing typed text.
+#include "dates/formatcontroller.h"
+#include "dates/formatsettings.h"
 #include "editors/core/editerror.h"
 #include "editors/date/dateedit.h"
 #include "platform/clock.h"
@@ -18,8 +20,18 @@ protected:
         ro.shortDatePattern = "dd.MM.yyyy";
         ro.dateSeparator = ".";
         platform::setCurrentLocale(ro);
+        refreshFormats();
     }
-    void TearDown() override { platform::setCurrentLocale(saved); }
+    void TearDown() override {
+        platform::setCurrentLocale(saved);
+        refreshFormats();
+    }
+    // The field's text and mask come from the format controller, which reads
+    // the locale again only when told.
+    static void refreshFormats() {
+        readFormatSettings();
+        GlobalFormatController()->refresh();
+    }
     platform::LocaleSettings saved;
 };
 } // namespace

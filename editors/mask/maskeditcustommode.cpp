@@ -1,0 +1,101 @@
+// The mask modes' common part and the plain edits of a single-line control.
+// Covered by tests/editors_mask/mask_*.cpp.
+#include "editors/mask/maskeditcustommode.h"
+
+#include "platform/feedback.h"
+
+#include <algorithm>
+
+TcxMaskEditCustomMode::TcxMaskEditCustomMode(IcxMaskTextTarget* editor) : m_editor(editor) {}
+
+TcxMaskEditCustomMode::~TcxMaskEditCustomMode() = default;
+
+bool TcxMaskEditCustomMode::CaretAtStart() const {
+    return m_editor && m_editor->selStart() == 0;
+}
+
+bool TcxMaskEditCustomMode::CaretAtEnd() const {
+    return m_editor && m_editor->selStart() == m_editor->text().size();
+}
+
+bool TcxMaskEditCustomMode::maskInUse(const QString& mask) {
+    return std::any_of(mask.begin(), mask.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != 32 && u != 0 && u != 9 && u != 10 && u != 12 && u != 13;
+    });
+}
+
+void TcxMaskEditCustomMode::applyKey(IcxMaskTextTarget& target, TcxMaskKey key, bool shift) {
+    QString text = target.text();
+    const int start = target.selStart();
+    const int length = target.selLength();
+    const int end = start + length;
+    const int caret = target.caret();
+    const int anchor = length == 0 ? caret : (caret == start ? end : start);
+    switch (key) {
+    case TcxMaskKey::Backspace:
+    case TcxMaskKey::Delete:
+        if (length > 0) {
+            text.remove(start, length);
+            target.setTextAndSelection(text, start, start);
+        } else if (key == TcxMaskKey::Backspace && caret > 0) {
+            text.remove(caret - 1, 1);
+            target.setTextAndSelection(text, caret - 1, caret - 1);
+        } else if (key == TcxMaskKey::Delete && caret < text.size()) {
+            text.remove(caret, 1);
+            target.setTextAndSelection(text, caret, caret);
+        }
+        return;
+    case TcxMaskKey::Left:
+        if (shift)
+            target.setSelection(anchor, std::max(0, caret - 1));
+        else if (length > 0)
+            target.setSelection(start, start);
+        else
+            target.setSelection(std::max(0, caret - 1), std::max(0, caret - 1));
+        return;
+    case TcxMaskKey::Right: {
+        const int next = std::min(int(text.size()), caret + 1);
+        if (shift)
+            target.setSelection(anchor, next);
+        else if (length > 0)
+            target.setSelection(end, end);
+        else
+            target.setSelection(next, next);
+        return;
+    }
+    case TcxMaskKey::Home:
+        target.setSelection(shift ? anchor : 0, 0);
+        return;
+    case TcxMaskKey::End:
+        target.setSelection(shift ? anchor : int(text.size()), int(text.size()));
+        return;
+    }
+}
+
+void TcxMaskEditCustomMode::applyChar(IcxMaskTextTarget& target, QChar c) {
+    QString text = target.text();
+    const int start = target.selStart();
+    text.replace(start, target.selLength(), QString(c));
+    target.setTextAndSelection(text, start + 1, start + 1);
+}
+
+void TcxMaskEditCustomMode::sendKey(TcxMaskKey key, int times) {
+    if (!m_editor)
+        return;
+    // Movement keys see the Shift state of the key being handled, as keys
+    // sent to a control while the user holds Shift do.
+    const bool shift = m_shift && (key != TcxMaskKey::Backspace && key != TcxMaskKey::Delete);
+    for (int i = 0; i < times; ++i)
+        applyKey(*m_editor, key, shift);
+}
+
+void TcxMaskEditCustomMode::sendChar(QChar c) {
+    if (m_editor)
+        applyChar(*m_editor, c);
+}
+
+void TcxMaskEditCustomMode::beep() const {
+    if (m_beepOnError)
+        platform::beep();
+}

@@ -1,0 +1,265 @@
+// Masked input on a QLineEdit. Covered by
+// tests/editors_date/dateedit_mask_test.cpp.
+#include "editors/mask/masklineeditadapter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Counts a change as the adapter's own while alive.
+class Internal {
+public:
+    explicit Internal(int& depth) : m_depth(depth) { ++m_depth; }
+    ~Internal() { --m_depth; }
+    Internal(const Internal&) = delete;
+    Internal& operator=(const Internal&) = delete;
+
+private:
+    int& m_depth;
+};
+
+bool printable(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TcxMaskLineEditAdapter::TcxMaskLineEditAdapter(QLineEdit* edit) : QObject(edit), m_edit(edit) {
+    m_edit->installEventFilter(this);
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { externalTextChange(); });
+    connect(m_edit, &QLineEdit::cursorPositionChanged, this, [this] { selectionMoved(); });
+    connect(m_edit, &QLineEdit::selectionChanged, this, [this] { selectionMoved(); });
+}
+
+TcxMaskLineEditAdapter::~TcxMaskLineEditAdapter() = default;
+
+void TcxMaskLineEditAdapter::setMode(std::unique_ptr<TcxMaskEditCustomMode> mode) {
+    m_mode = std::move(mode);
+    if (maskInUse()) {
+        // A mask is in use: the line edit's own length limit does not apply.
+        m_edit->setMaxLength(32767);
+        externalTextChange();
+    }
+}
+
+bool TcxMaskLineEditAdapter::maskInUse() const {
+    return m_mode && TcxMaskEditCustomMode::maskInUse(m_mode->mask());
+}
+
+QString TcxMaskLineEditAdapter::text() const {
+    return m_edit->text();
+}
+
+int TcxMaskLineEditAdapter::selStart() const {
+    return m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+}
+
+int TcxMaskLineEditAdapter::selLength() const {
+    return m_edit->hasSelectedText() ? m_edit->selectionLength() : 0;
+}
+
+int TcxMaskLineEditAdapter::caret() const {
+    return m_edit->cursorPosition();
+}
+
+void TcxMaskLineEditAdapter::setTextAndSelection(const QString& text, int anchor, int caret) {
+    {
+        Internal internal(m_internal);
+        if (m_edit->text() != text)
+            m_edit->setText(text);
+        setSelection(anchor, caret);
+    }
+    emit edited();
+}
+
+void TcxMaskLineEditAdapter::setSelection(int anchor, int caret) {
+    Internal internal(m_internal);
+    const int size = int(m_edit->text().size());
+    anchor = std::clamp(anchor, 0, size);
+    caret = std::clamp(caret, 0, size);
+    if (anchor == caret)
+        m_edit->setCursorPosition(caret);
+    else
+        m_edit->setSelection(anchor, caret - anchor);
+}
+
+void TcxMaskLineEditAdapter::selectionMoved() {
+    if (!m_internal && maskInUse())
+        m_mode->NoteMouseAction();
+}
+
+void TcxMaskLineEditAdapter::externalTextChange() {
+    if (m_internal || !maskInUse())
+        return;
+    // Text stored from outside is not refused: what the mask rejects is left out.
+    Internal internal(m_internal);
+    const QString shown = m_mode->FormatThroughMask(m_edit->text(), m_edit->hasFocus());
+    if (shown != m_edit->text())
+        m_edit->setText(shown);
+    m_mode->SetModeText(shown);
+}
+
+void TcxMaskLineEditAdapter::forward(QKeyEvent* key) {
+    Internal internal(m_internal);
+    m_forwarding = true;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                   ushort(key->count()));
+    QCoreApplication::sendEvent(m_edit, &copy);
+    m_forwarding = false;
+}
+
+bool TcxMaskLineEditAdapter::typeText(const QString& text) {
+    for (QChar c : text) {
+        bool pass;
+        {
+            Internal internal(m_internal);
+            pass = m_mode->KeyChar(c);
+        }
+        if (pass)
+            TcxMaskEditCustomMode::applyChar(*this, c);
+    }
+    return true;
+}
+
+void TcxMaskLineEditAdapter::paste() {
+    const QString clip = QGuiApplication::clipboard()->text();
+    if (clip.isEmpty() || !maskInUse()) {
+        m_edit->paste();
+        return;
+    }
+    Internal internal(m_internal);
+    m_mode->setClipboardTextLength(int(clip.size()));
+    m_mode->PasteStarting();
+    const int start = selStart();
+    QString text = m_edit->text();
+    text.replace(start, selLength(), clip);
+    const QString shown = m_mode->FormatThroughMask(text, true);
+    m_edit->setText(shown);
+    m_edit->setCursorPosition(std::min(start + int(clip.size()), int(shown.size())));
+    m_mode->SetModeText(shown);
+    m_mode->PasteDone();
+    emit edited();
+}
+
+void TcxMaskLineEditAdapter::cut() {
+    if (!m_edit->hasSelectedText())
+        return;
+    if (!maskInUse()) {
+        m_edit->cut();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(m_edit->selectedText());
+    bool pass;
+    {
+        Internal internal(m_internal);
+        pass = m_mode->KeyDelete();
+    }
+    if (pass)
+        TcxMaskEditCustomMode::applyKey(*this, TcxMaskKey::Backspace);
+}
+
+bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const int code = key->key();
+    if (code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Return ||
+        code == Qt::Key_Enter || code == Qt::Key_Escape)
+        return false;
+    if (key->matches(QKeySequence::Paste)) {
+        paste();
+        return true;
+    }
+    const bool shift = mods & Qt::ShiftModifier;
+    if (key->matches(QKeySequence::Cut) &&
+        !(code == Qt::Key_Delete && !m_edit->hasSelectedText())) {
+        cut();
+        return true;
+    }
+    if (key->matches(QKeySequence::SelectAll)) {
+        Internal internal(m_internal);
+        m_mode->PrepareSelectAll();
+        m_edit->selectAll();
+        return true;
+    }
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+        return false; // the changed text comes back through the mask
+    m_mode->setShiftHeld(shift);
+    bool pass = true;
+    bool handled = true;
+    {
+        Internal internal(m_internal);
+        const bool ctrl = mods & Qt::ControlModifier;
+        switch (code) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        case Qt::Key_Left:
+            if (ctrl) {
+                TcxMaskEditCustomMode::applyKey(*this, TcxMaskKey::Home, shift);
+                pass = m_mode->KeyHome();
+            } else {
+                pass = m_mode->KeyLeft();
+            }
+            break;
+        case Qt::Key_Right:
+            if (ctrl) {
+                TcxMaskEditCustomMode::applyKey(*this, TcxMaskKey::End, shift);
+                pass = m_mode->KeyEnd();
+            } else {
+                pass = m_mode->KeyRight();
+            }
+            break;
+        case Qt::Key_Home:
+            pass = m_mode->KeyHome();
+            break;
+        case Qt::Key_End:
+            pass = m_mode->KeyEnd();
+            break;
+        case Qt::Key_Delete:
+            pass =
+                shift && !m_edit->hasSelectedText() ? m_mode->KeyBackspace() : m_mode->KeyDelete();
+            break;
+        case Qt::Key_Backspace:
+            pass = m_mode->KeyBackspace();
+            break;
+        default:
+            handled = false;
+        }
+    }
+    if (handled) {
+        if (pass)
+            forward(key);
+        if (shift) {
+            // The selection the key made is the control's: the mode re-reads it.
+            m_mode->NoteMouseAction();
+        }
+        m_mode->setShiftHeld(false);
+        return true;
+    }
+    m_mode->setShiftHeld(false);
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) || !printable(key->text()))
+        return false; // shortcuts and keys without text keep their own meaning
+    return typeText(key->text());
+}
+
+bool TcxMaskLineEditAdapter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_edit || m_forwarding || !maskInUse())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress)
+        return handleKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::InputMethod) {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (input->preeditString().isEmpty() && printable(input->commitString()))
+            return typeText(input->commitString());
+    }
+    return QObject::eventFilter(watched, event);
+}
