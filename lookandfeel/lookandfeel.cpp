@@ -186,6 +186,11 @@ void TcxLookAndFeel::changed(TcxLookAndFeelValues values) {
         OnChanged(this, values);
 }
 
+void TcxLookAndFeel::announceEffectiveChanges() {
+    saveState();
+    changed(changesSincePrevious());
+}
+
 void TcxLookAndFeel::setKind(TcxLookAndFeelKind kind) {
     const TcxLookAndFeelKind before = effectiveKind();
     m_assignedValues.include(lfvKind);

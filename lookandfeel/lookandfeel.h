@@ -101,6 +101,9 @@ protected:
     virtual void systemColorChanged();
 
     void changed(TcxLookAndFeelValues values);
+    // Re-reads the effective values and announces those that differ from the
+    // current state (for descendants whose sources are not a master).
+    void announceEffectiveChanges();
     // The master, or the root when there is none (none for the root itself).
     TcxLookAndFeel* effectiveMaster() const;
 
