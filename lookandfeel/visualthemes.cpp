@@ -1,0 +1,22 @@
+// Visual-theme answers; see visualthemes.h.
+#include "lookandfeel/visualthemes.h"
+
+namespace lookandfeel {
+namespace {
+VisualThemeState& state() {
+    static VisualThemeState s;
+    return s;
+}
+} // namespace
+
+const VisualThemeState& visualThemes() {
+    return state();
+}
+void setVisualThemesForTesting(const VisualThemeState& s) {
+    state() = s;
+}
+bool areVisualThemesActive() {
+    return state().active;
+}
+
+} // namespace lookandfeel
