@@ -1,0 +1,143 @@
+// The month calendar control of the date field's drop-down: a header with the
+// month and year captions and the navigation arrows, the weekday row, the 6 x 7
+// grid of days with optional week numbers, and the "Today" and "Clear" buttons.
+// The geometry lives in TcxCalendarLayout and the dates in TcxCalendarDates;
+// this widget turns Qt events into calls on them and paints through the
+// painter of its look-and-feel. Only the date-only kind is built.
+// Covered by tests/editors_date/calendar_widget_test.cpp and calendar_paint_test.cpp.
+#pragma once
+
+#include "editors/date/calendardates.h"
+#include "editors/date/calendarlayout.h"
+#include "lookandfeel/enumset.h"
+#include "lookandfeel/lookandfeel.h"
+#include "platform/feedback.h"
+#include "platform/syscolors.h"
+
+#include <QWidget>
+#include <memory>
+
+class QAbstractButton;
+class TcxMonthListBox;
+
+enum TDateButton { btnClear, btnNow, btnToday, btnOk };
+using TDateButtons = lookandfeel::TEnumSet<TDateButton>;
+
+// Close reasons a calendar asks its drop-down for.
+enum TcxCalendarCloseReason {
+    ccrNone = 0,
+    ccrTab = 1,
+    ccrToggle = 2,
+    ccrCancel = 3,
+    ccrAccept = 4
+};
+
+class TcxCustomCalendar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TcxCustomCalendar(QWidget* parent = nullptr);
+    ~TcxCustomCalendar() override;
+
+    bool ArrowsForYear() const { return m_arrowsForYear; }
+    void setArrowsForYear(bool value);
+    TDateButtons DateButtons() const { return m_dateButtons; }
+    void setDateButtons(TDateButtons value);
+    bool Flat() const { return m_flat; }
+    void setFlat(bool value);
+    bool WeekNumbers() const { return m_weekNumbers; }
+    void setWeekNumbers(bool value);
+    bool YearsInMonthList() const { return m_yearsInMonthList; }
+    void setYearsInMonthList(bool value);
+    platform::TColor Color() const { return m_color; }
+    void setColor(platform::TColor value);
+    lookandfeel::TcxLookAndFeel& LookAndFeel() { return m_lookAndFeel; }
+
+    TDateTime FirstDate() const { return m_dates.firstDate(); }
+    TDateTime SelectedDate() const { return m_dates.selectedDate(); }
+    virtual void SetFirstDate(TDateTime date);
+    // Selects a date (NullDate for none); the owner and the keys bring its
+    // month into view, a mouse selection does not.
+    virtual void SetSelectedDate(TDateTime date, bool bringIntoView = true);
+
+    // The drop-down frame's view of the calendar.
+    void setDate(double date) { SetSelectedDate(date, true); }
+    double date() const { return SelectedDate(); }
+
+    TDateTime GridStart() const { return m_dates.gridStart(); }
+    TDateTime GridEnd() const { return m_dates.gridEnd(); }
+    TDateTime LastDayOfMonth() const { return m_dates.lastDayOfMonth(); }
+    // The date of the day cell under a point, NullDate elsewhere.
+    virtual TDateTime DateAtPoint(QPoint point) const;
+    QSize CalcSize() const { return {m_layout.width(), m_layout.height()}; }
+    virtual void Recalculate();
+
+    const TcxCalendarLayout& layout() const { return m_layout; }
+    const TcxCalendarDates& dates() const { return m_dates; }
+    // 0 none, 1 month caption, 2 year caption.
+    int hotCaption() const { return m_hotCaption; }
+    bool isRepeating() const { return m_repeatTimer.isActive(); }
+    QAbstractButton* todayButton() const;
+    QAbstractButton* clearButton() const;
+    TcxMonthListBox* monthList() const { return m_monthList.get(); }
+    bool isMonthListShowing() const;
+    // Press-and-drag unless ArrowsForYear is on and YearsInMonthList off.
+    bool isMonthListClickMode() const { return m_arrowsForYear && !m_yearsInMonthList; }
+    // The repeat timer's tick, also for tests that cannot wait for the timer.
+    void repeatTick();
+
+    QSize sizeHint() const override { return CalcSize(); }
+    QSize minimumSizeHint() const override { return CalcSize(); }
+
+signals:
+    // The user picked a date (NullDate after "Clear").
+    void datePicked(double date);
+    // "Clear" was pressed; datePicked(NullDate) follows.
+    void clearPressed();
+
+protected:
+    virtual void UpdateHotCaption(QPoint pos);
+    virtual void RequestClose(int reason);
+    void setHotCaption(int value);
+    void repaintDayArea();
+    lookandfeel::TcxLookAndFeelPainterClass painter() const;
+    bool isOffice11() const;
+    void openMonthList();
+
+    bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class Button;
+    void buttonClicked(TDateButton tag);
+    void updateButtons();
+    TcxCalendarLayout::Input layoutInput() const;
+    int fontSizePoints() const;
+    QFont weekNumberFont() const;
+    void paintHeader(QPainter& canvas) const;
+    void paintGrid(QPainter& canvas) const;
+
+    TcxCalendarDates m_dates;
+    TcxCalendarLayout m_layout;
+    lookandfeel::TcxLookAndFeel m_lookAndFeel;
+    platform::RepeatTimer m_repeatTimer;
+    std::unique_ptr<TcxMonthListBox> m_monthList;
+    Button* m_todayButton = nullptr;
+    Button* m_clearButton = nullptr;
+    bool m_arrowsForYear = true;
+    TDateButtons m_dateButtons{btnClear, btnToday};
+    bool m_flat = true;
+    bool m_weekNumbers = false;
+    bool m_yearsInMonthList = true;
+    platform::TColor m_color = platform::clWindow;
+    int m_hotCaption = 0;
+    QPoint m_mousePos{-1, -1};
+    bool m_leftDown = false;
+};

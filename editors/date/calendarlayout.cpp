@@ -1,0 +1,176 @@
+// Calendar geometry. Covered by tests/editors_date/calendar_layout_test.cpp.
+#include "editors/date/calendarlayout.h"
+
+#include "platform/textmetrics.h"
+
+#include <algorithm>
+
+using lookandfeel::TRect;
+using platform::mulDiv;
+
+namespace {
+
+bool contains(const TRect& r, QPoint p) {
+    return r.left <= p.x() && p.x() < r.right && r.top <= p.y() && p.y() < r.bottom;
+}
+
+} // namespace
+
+void TcxCalendarLayout::calculate(const Input& in) {
+    m_input = in;
+    const int s = in.fontSize; // points, > 0 for any usable font
+
+    m_weekNumberWidth = in.weekNumberWidth;
+    m_columnWidth = 3 * in.digitWidth;
+    m_sideWidth = 2 * in.digitWidth;
+    m_rowHeight = in.digitHeight + 2;
+    // The Office 11 header draws a frame of its own, one pixel of which is
+    // taken from the header band.
+    m_headerHeight = m_rowHeight + 3 - (in.office11 ? 1 : 0);
+    m_weekdayRowHeight = m_rowHeight + 1;
+
+    const int visibleButtons = int(in.todayVisible) + int(in.clearVisible); // 0..2
+    m_buttonWidth = (visibleButtons > 0 ? in.widestButtonCaption : 0) + m_columnWidth;
+    m_halfFontSize = s / 2;
+    // 20/13 is the push button's height for a 13-pixel text in the stored layouts.
+    m_buttonHeight = mulDiv(in.buttonTextHeight, 20, 13) + 1;
+    m_bottomHeight = mulDiv(s, 3, 4) + m_buttonHeight - 1 + m_halfFontSize;
+
+    // Size.
+    m_gridWidth = weekColumnWidth() + 2 * m_sideWidth + 7 * m_columnWidth;
+    m_height = m_weekdayRowHeight + 6 * m_rowHeight + m_headerHeight + 1;
+    if (hasBottomArea())
+        m_height += m_bottomHeight;
+    m_height += 1;
+    if (in.office11)
+        m_height += 2; // the Office 11 header's top margin
+    m_width = m_gridWidth;
+    const int buttonRow = m_columnWidth + visibleButtons * (m_buttonWidth + m_columnWidth);
+    if (buttonRow > m_width) {
+        m_horizontalOffset = (buttonRow - m_width) / 2;
+        m_width = buttonRow;
+    } else {
+        m_horizontalOffset = 0;
+    }
+
+    // Rectangles. The Office 11 header keeps a 2-pixel margin at the left, top
+    // and right; a raised (not flat) header keeps 1 pixel for its 3D frame.
+    const int ml = in.office11 ? 2 : 0;
+    const int mt = in.office11 ? 2 : 0;
+    const int mr = in.office11 ? 2 : 0;
+    const int a = in.flat ? 0 : 1;
+    const int cw = m_columnWidth;
+    const int g = m_gridWidth;
+    const int hh = m_headerHeight;
+
+    m_arrows.fill(TRect{});
+    const TRect prev{a + ml, a + mt, a + ml + cw - 2, mt + hh - 1};
+    const TRect rightMost{g - cw - a - mr + 2, a + mt, g - a - mr, mt + hh - 1};
+    m_arrows[arPrevMonth] = prev;
+    if (!in.arrowsForYear) {
+        m_arrows[arNextMonth] = rightMost;
+        m_monthCaption = {prev.right, mt, rightMost.left, mt + hh};
+        m_yearCaption = {};
+    } else {
+        m_arrows[arNextYear] = rightMost;
+        // The space left beside the two widest captions is shared between them
+        // in proportion to their widths; may be negative for a narrow grid.
+        const int free = g - 2 * a - ml - mr - in.maxMonthWidth - in.maxYearWidth - 4 * cw + 8;
+        const int captions = in.maxMonthWidth + in.maxYearWidth; // >= 0
+        const int x =
+            (captions > 0 ? free * in.maxMonthWidth / captions : 0) + in.maxMonthWidth + prev.right;
+        m_arrows[arNextMonth] = {x, prev.top, x + cw - 2, prev.bottom};
+        m_arrows[arPrevYear] = m_arrows[arNextMonth].moved(cw - 2, 0);
+        m_monthCaption = {prev.right, mt, m_arrows[arNextMonth].left, mt + hh};
+        m_yearCaption = {m_arrows[arPrevYear].right, mt, rightMost.left, mt + hh};
+    }
+    m_header = {0, m_monthCaption.top, m_width, m_monthCaption.bottom};
+    m_grid = {0, m_monthCaption.bottom + 1, g,
+              m_monthCaption.bottom + 1 + m_weekdayRowHeight + 6 * m_rowHeight + 1};
+
+    const int dx = m_horizontalOffset;
+    // Two arrows use the first two slots (previous and next month).
+    for (int i = 0; i < arrowCount(); ++i)
+        m_arrows[size_t(i)] = m_arrows[size_t(i)].moved(dx, 0);
+    if (in.arrowsForYear)
+        m_yearCaption = m_yearCaption.moved(dx, 0);
+    m_monthCaption = m_monthCaption.moved(dx, 0);
+    m_grid = m_grid.moved(dx, 0);
+}
+
+int TcxCalendarLayout::weekColumnWidth() const {
+    return m_input.weekNumbers ? m_weekNumberWidth + 5 : 0;
+}
+
+TRect TcxCalendarLayout::dayArea() const {
+    const int top = m_grid.top + m_weekdayRowHeight;
+    return {m_grid.left + weekColumnWidth() + m_sideWidth, top, m_grid.right - m_sideWidth,
+            top + 6 * m_rowHeight};
+}
+
+TRect TcxCalendarLayout::cellRect(int col, int row) const {
+    const TRect days = dayArea();
+    const int left = days.left + col * m_columnWidth;
+    const int top = days.top + row * m_rowHeight;
+    return {left, top, left + m_columnWidth, top + m_rowHeight};
+}
+
+TRect TcxCalendarLayout::weekNumberRect(int row) const {
+    const int left = m_grid.left + m_sideWidth;
+    const int top = dayArea().top + row * m_rowHeight;
+    return {left, top, left + m_weekNumberWidth, top + m_rowHeight};
+}
+
+TRect TcxCalendarLayout::todayButtonRect() const {
+    if (!m_input.todayVisible)
+        return {};
+    const int w = m_width;
+    const int bw = m_buttonWidth;
+    const int left = m_input.clearVisible ? (w - 2 * bw) / 3 : (w - bw) / 2;
+    const int top = m_height + m_halfFontSize - m_bottomHeight;
+    return {left, top, left + bw + 1, top + m_buttonHeight};
+}
+
+TRect TcxCalendarLayout::clearButtonRect() const {
+    if (!m_input.clearVisible)
+        return {};
+    const int w = m_width;
+    const int bw = m_buttonWidth;
+    const int left = m_input.todayVisible ? w - bw - (w - 2 * bw) / 3 : w - bw - (w - bw) / 2;
+    const int top = m_height + m_halfFontSize - m_bottomHeight;
+    return {left, top, left + bw + 1, top + m_buttonHeight};
+}
+
+int TcxCalendarLayout::arrowAt(QPoint p) const {
+    for (int i = 0; i < arrowCount(); ++i)
+        if (contains(m_arrows[size_t(i)], p))
+            return i;
+    return -1;
+}
+
+TRect TcxCalendarLayout::monthCaptionHitRect() const {
+    TRect r = m_monthCaption;
+    if (!m_input.flat)
+        r.top += 1;
+    r.bottom -= 1;
+    return r;
+}
+
+TcxCalendarHit TcxCalendarLayout::hitTest(QPoint p) const {
+    if (!contains({0, 0, m_width, m_height}, p))
+        return {};
+    const TRect days = dayArea();
+    if (contains(days, p))
+        return {chpDay, (p.x() - days.left) / m_columnWidth, (p.y() - days.top) / m_rowHeight};
+    if (const int arrow = arrowAt(p); arrow >= 0)
+        return {TcxCalendarHitPart(chpPrevMonth + arrow)};
+    if (contains(m_monthCaption, p))
+        return {chpMonthCaption};
+    if (m_input.arrowsForYear && contains(m_yearCaption, p))
+        return {chpYearCaption};
+    if (contains({m_grid.left, m_grid.top, m_grid.right, days.top}, p))
+        return {chpWeekdayRow};
+    if (m_input.weekNumbers && contains({m_grid.left, days.top, days.left, days.bottom}, p))
+        return {chpWeekNumbers};
+    return {};
+}
