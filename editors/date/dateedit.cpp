@@ -33,11 +33,13 @@ TcxDateEdit::TcxDateEdit(QWidget* parent) : TcxCustomPopupEdit(parent), m_dropDo
     m_inner = new QLineEdit(this);
     m_inner->setFrame(false);
     m_inner->setTextMargins(0, 0, 1, 0);
-    m_inner->installEventFilter(this);
     setFocusProxy(m_inner);
     connect(m_inner, &QLineEdit::textEdited, this, [this] { m_modified = true; });
     m_mask = new TcxMaskLineEditAdapter(m_inner);
     connect(m_mask, &TcxMaskLineEditAdapter::edited, this, [this] { m_modified = true; });
+    // Installed after the mask's filter so that it runs first: the drop-down
+    // keys (Alt+Down, Alt+Up, F4) must not reach the mask's arrow handling.
+    m_inner->installEventFilter(this);
     resize(121, 21);
     applyMask();
     showValue();
