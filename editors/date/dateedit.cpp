@@ -5,8 +5,10 @@
 #include "dates/calendars.h"
 #include "dates/datetext.h"
 #include "editors/core/editerror.h"
+#include "editors/date/popupwindowdateedit.h"
 #include "editors/mask/maskeditregexprexmode.h"
 #include "editors/mask/masklineeditadapter.h"
+#include "lookandfeel/editorframe.h"
 #include "platform/exceptions.h"
 #include "platform/locale.h"
 
@@ -14,27 +16,90 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
-TcxDateEdit::TcxDateEdit(QWidget* parent) : QWidget(parent) {
+#include <cmath>
+
+namespace {
+// The drop-down button's width at the field's standard height.
+constexpr int kButtonWidth = 17;
+} // namespace
+
+TcxDateEdit::TcxDateEdit(QWidget* parent) : TcxCustomPopupEdit(parent), m_dropDownDate(NullDate) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_Hover);
     m_inner = new QLineEdit(this);
     m_inner->setFrame(false);
     m_inner->setTextMargins(0, 0, 1, 0);
-    m_inner->installEventFilter(this);
     setFocusProxy(m_inner);
     connect(m_inner, &QLineEdit::textEdited, this, [this] { m_modified = true; });
     m_mask = new TcxMaskLineEditAdapter(m_inner);
     connect(m_mask, &TcxMaskLineEditAdapter::edited, this, [this] { m_modified = true; });
+    // Installed after the mask's filter so that it runs first: the drop-down
+    // keys (Alt+Down, Alt+Up, F4) must not reach the mask's arrow handling.
+    m_inner->installEventFilter(this);
     resize(121, 21);
     applyMask();
     showValue();
     GlobalFormatController()->AddListener(this);
+    DropDownProperties().ImmediateDropDown = false;
+    DropDownProperties().PopupSizeable = false;
+    CreateDropDownWindow();
 }
 
 TcxDateEdit::~TcxDateEdit() {
+    destroyDropDownWindow();
     GlobalFormatController()->RemoveListener(this);
+}
+
+TcxCustomEditPopupWindow* TcxDateEdit::newDropDownWindow() {
+    return new TcxDateEditPopupWindow(this);
+}
+
+void TcxDateEdit::setPopupContent(QWidget* content) {
+    if (content) {
+        content->hide();
+        content->setParent(PopupWindow());
+    }
+    setPopupControl(content);
+}
+
+void TcxDateEdit::DropDown() {
+    if (!PopupControl() && m_contentFactory)
+        setPopupContent(m_contentFactory(this));
+    TcxCustomPopupEdit::DropDown();
+}
+
+void TcxDateEdit::ApplyDropDownSettings() {
+    TcxCustomPopupEdit::ApplyDropDownSettings();
+    // The date being typed counts when the field has been edited.
+    m_dropDownDate = Date();
+    if (m_modified && m_inner->hasFocus()) {
+        TDateTime typed = NullDate;
+        if (!isEmptyText(m_inner->text()) &&
+            dates::dateFieldCommit(m_inner->text().trimmed(), typed))
+            m_dropDownDate = typed;
+        else
+            m_dropDownDate = NullDate;
+    }
+    emit popupContentSetup(m_dropDownDate);
+}
+
+void TcxDateEdit::AcceptCalendarDate(double date) {
+    m_closeReason = crAccept;
+    double d = date;
+    // A picked day keeps the time of day the field's date had when it opened.
+    if (d != NullDate && m_dropDownDate != NullDate) {
+        const double time = std::fabs(m_dropDownDate - std::trunc(m_dropDownDate));
+        d = d >= 0 ? d + time : d - time;
+    }
+    const QString text = d == NullDate ? QString() : dates::dateFieldText(d);
+    if (Date() == d && m_inner->text() == text)
+        return;
+    setDate(d);
+    m_inner->selectAll();
 }
 
 TcxMaskEditCustomMode* TcxDateEdit::maskMode() const {
@@ -129,6 +194,13 @@ void TcxDateEdit::validateEdit() {
 bool TcxDateEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_inner && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        bool consumed = false;
+        platform::guarded([&] { consumed = dropDownKeyDown(key); });
+        if (consumed)
+            return true;
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            dropDownTab();
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             platform::guarded([this] { validateEdit(); });
             m_inner->selectAll();
@@ -142,6 +214,9 @@ bool TcxDateEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_inner && event->type() == QEvent::FocusOut) {
         auto* focus = static_cast<QFocusEvent*>(event);
+        if (focus->reason() != Qt::PopupFocusReason &&
+            focus->reason() != Qt::ActiveWindowFocusReason)
+            dropDownFocusLost();
         // Leaving the window, or the error box of this very field taking the
         // focus, is not leaving the field.
         if (!m_errorPending && focus->reason() != Qt::PopupFocusReason &&
@@ -177,16 +252,60 @@ void TcxDateEdit::resizeEvent(QResizeEvent* event) {
     layoutInner();
 }
 
+namespace {
+// The buttons sit inside the frame line with a one-pixel ring of the field's colour.
+lookandfeel::TRect buttonArea(const QRect& bounds) {
+    using namespace lookandfeel;
+    return editorInnerRect(TRect::fromQRect(bounds), ebsUltraFlat, cxBordersAll, false, false)
+        .inset(1);
+}
+} // namespace
+
+lookandfeel::TRect TcxDateEdit::buttonRect() const {
+    return lookandfeel::layoutEditButtons(buttonArea(rect()), {{kButtonWidth, false}})[0].bounds;
+}
+
 void TcxDateEdit::layoutInner() {
     const int h = m_inner->fontMetrics().height();
-    const QRect area = rect().adjusted(3, 2, -3, -2);
+    const lookandfeel::TRect button = buttonRect();
+    const QRect area = QRect(QPoint(3, 2), QPoint(button.left - 1, height() - 3));
     const int top = area.top() + std::max(0, (area.height() - h) / 2);
-    m_inner->setGeometry(area.left(), top, area.width() + 1, h);
+    m_inner->setGeometry(area.left(), top, std::max(0, area.width()), h);
+}
+
+void TcxDateEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton &&
+        buttonRect().toQRect().contains(event->position().toPoint())) {
+        m_inner->setFocus(Qt::MouseFocusReason);
+        platform::guarded([&] { dropDownButtonPressed(event->timestamp()); });
+        event->accept();
+        return;
+    }
+    TcxCustomPopupEdit::mousePressEvent(event);
+}
+
+void TcxDateEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    TcxCustomPopupEdit::changeEvent(event);
 }
 
 void TcxDateEdit::paintEvent(QPaintEvent*) {
+    using namespace lookandfeel;
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Base));
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const TRect inner = buttonArea(rect());
+    const EditButtonSlot slot = layoutEditButtons(inner, {{kButtonWidth, false}})[0];
+    TcxEditButtonPaintState state = ebpsNormal;
+    if (!isEnabled())
+        state = ebpsDisabled;
+    else if (DroppedDown())
+        state = ebpsPressed;
+    else if (underMouse())
+        state = ebpsHot;
+    paintUltraFlatDropDownButton(
+        p, ultraFlatButtonGeometry(slot, inner, state, platform::clWindow, false, true, false),
+        slot.bounds, isEnabled());
 }

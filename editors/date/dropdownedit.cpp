@@ -1,0 +1,206 @@
+// The drop-down frame: opening, closing with a reason, and the events.
+// Covered by tests/editors_date/dropdown_edit_test.cpp.
+#include "editors/date/dropdownedit.h"
+
+#include "editors/date/popupwindowedit.h"
+
+#include <QKeyEvent>
+
+TcxCustomDropDownEdit::TcxCustomDropDownEdit(QWidget* parent) : QWidget(parent) {}
+
+TcxCustomDropDownEdit::~TcxCustomDropDownEdit() {
+    destroyDropDownWindow();
+}
+
+void TcxCustomDropDownEdit::destroyDropDownWindow() {
+    if (!m_window)
+        return;
+    if (m_window->showPending()) {
+        m_window->removePendingShow();
+        DropDownClosed();
+    }
+    if (DroppedDown())
+        CloseDropDown(crNone);
+    delete m_window;
+    m_window = nullptr;
+}
+
+TcxCustomEditPopupWindow* TcxCustomDropDownEdit::newDropDownWindow() {
+    return new TcxCustomEditPopupWindow(this);
+}
+
+void TcxCustomDropDownEdit::CreateDropDownWindow() {
+    if (m_window)
+        return;
+    m_window = newDropDownWindow();
+    m_window->setCaptureFocus(windowCapturesFocus());
+    m_window->onCloseQuery = [this] {
+        bool canClose = true;
+        emit OnCloseQuery(canClose);
+        return canClose;
+    };
+    connect(m_window, &TcxCustomPopupWindow::closed, this, [this] { DropDownClosed(); });
+    connect(m_window, &TcxCustomPopupWindow::showed, this, [this] { DropDownShown(); });
+}
+
+bool TcxCustomDropDownEdit::DroppedDown() const {
+    return m_window && m_window->IsShown();
+}
+
+void TcxCustomDropDownEdit::SetDroppedDown(bool on) {
+    if (on) {
+        if (!m_window || DroppedDown() || m_window->showPending())
+            return;
+        DropDown();
+    } else if (DroppedDown()) {
+        CloseDropDown(crNone);
+    }
+}
+
+void TcxCustomDropDownEdit::DropDown() {
+    if (!isVisible())
+        return;
+    InitDropDown();
+    if (!CanDropDown()) {
+        FinalizeDropDown();
+        return;
+    }
+    LayoutDropDownWindow();
+    m_window->setFocusedControl(DropDownFocusTarget());
+    m_window->postShow();
+}
+
+void TcxCustomDropDownEdit::InitDropDown() {
+    if (m_popupInitialized)
+        return;
+    m_popupInitialized = true;
+    try {
+        emit OnInitPopup();
+    } catch (...) {
+        m_popupInitialized = false;
+        throw;
+    }
+}
+
+void TcxCustomDropDownEdit::FinalizeDropDown() {
+    if (!m_popupInitialized)
+        return;
+    m_popupInitialized = false;
+    emit finalizePopup();
+}
+
+void TcxCustomDropDownEdit::ApplyDropDownSettings() {
+    const TcxCustomDropDownEditProperties& p = m_properties;
+    m_window->setDirection(p.direction);
+    m_window->setAlignHorz(p.PopupAlignment);
+    m_window->setAlignVert(p.verticalAlignment);
+    TcxCustomEditPopupWindow::Settings s;
+    s.autoSize = p.PopupAutoSize;
+    s.clientEdge = p.PopupClientEdge;
+    s.sizeable = p.PopupSizeable;
+    s.sysPanel = p.PopupSysPanelStyle;
+    s.popupWidth = p.PopupWidth;
+    s.popupHeight = p.PopupHeight;
+    s.minWidth = p.PopupMinWidth;
+    s.minHeight = p.PopupMinHeight;
+    s.borderStyle = popupBorderStyle();
+    s.shadow = drawsShadow();
+    m_window->setSettings(s);
+}
+
+void TcxCustomDropDownEdit::LayoutDropDownWindow() {
+    SaveDropDownContent();
+    m_window->setCaptureFocus(windowCapturesFocus());
+    ApplyDropDownSettings();
+    m_window->placeWindow();
+    PlaceDropDownContent(m_window->clientRect());
+    m_window->update();
+    m_window->updateRegion();
+}
+
+void TcxCustomDropDownEdit::DropDownShown() {
+    update();
+    PlaceDropDownContent(m_window->clientRect());
+    NotifyDropDownShown();
+}
+
+void TcxCustomDropDownEdit::NotifyDropDownShown() {
+    m_closeReason = crNone;
+    emit OnPopup();
+}
+
+void TcxCustomDropDownEdit::CloseDropDown(TcxCloseReason reason) {
+    if (!DroppedDown())
+        return;
+    if (m_closeReason == crNone)
+        m_closeReason = reason;
+    m_window->ClosePopup();
+}
+
+void TcxCustomDropDownEdit::PostCloseDropDown(TcxCloseReason reason) {
+    m_closeReason = reason;
+    if (m_window)
+        m_window->postClose();
+}
+
+void TcxCustomDropDownEdit::DropDownClosed() {
+    RestoreDropDownContent();
+    FinalizeDropDown();
+    NotifyCloseUp();
+    if (postOnCloseUp() && m_properties.ImmediatePost)
+        commitAfterCloseUp();
+    update();
+}
+
+void TcxCustomDropDownEdit::NotifyCloseUp() {
+    emit closePopup(m_closeReason);
+    emit OnCloseUp();
+}
+
+bool TcxCustomDropDownEdit::dropDownKeyDown(QKeyEvent* event) {
+    const int key = event->key();
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if ((alt && (key == Qt::Key_Down || key == Qt::Key_Up)) || (key == Qt::Key_F4 && !alt)) {
+        if (DroppedDown())
+            CloseDropDown(crToggle);
+        else
+            SetDroppedDown(true);
+        return true;
+    }
+    if (!DroppedDown() || alt)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        CloseDropDown(crAccept);
+        return !DroppedDown();
+    }
+    if (key == Qt::Key_Escape) {
+        CloseDropDown(crCancel);
+        if (DroppedDown())
+            return false;
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        return true;
+    }
+    return false;
+}
+
+void TcxCustomDropDownEdit::dropDownTab() {
+    if (DroppedDown() && m_properties.PostPopupValueOnTab)
+        CloseDropDown(crTab);
+}
+
+void TcxCustomDropDownEdit::dropDownFocusLost() {
+    CloseDropDown(crNone);
+}
+
+void TcxCustomDropDownEdit::dropDownButtonPressed(quint64 pressTimestamp) {
+    // The press that closed the window (through the outside-click hook) does
+    // not open it again.
+    if (m_window && m_window->takeJustClosed(pressTimestamp))
+        return;
+    if (DroppedDown()) {
+        CloseDropDown(crNone);
+        return;
+    }
+    SetDroppedDown(true);
+}

@@ -1,0 +1,97 @@
+// The drop-down frame of an editor: a drop-down window created with the
+// editor and reused, opened by the drop-down button, Alt+Down, Alt+Up or F4
+// (a posted show, so a second request before it shows does nothing), closed
+// with a reason (none, tab, toggle, cancel, accept), and the events
+// OnInitPopup (once per drop-down, before the layout), OnPopup (shown) and
+// OnCloseUp (hidden). The content is left to the layer above.
+// Covered by tests/editors_date/dropdown_edit_test.cpp.
+#pragma once
+
+#include "editors/date/dropdowneditproperties.h"
+#include "lookandfeel/editstyle.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+class TcxCustomEditPopupWindow;
+
+class TcxCustomDropDownEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TcxCustomDropDownEdit(QWidget* parent = nullptr);
+    ~TcxCustomDropDownEdit() override;
+
+    TcxCustomDropDownEditProperties& DropDownProperties() { return m_properties; }
+    const TcxCustomDropDownEditProperties& DropDownProperties() const { return m_properties; }
+
+    TcxCustomEditPopupWindow* PopupWindow() const { return m_window; }
+    bool DroppedDown() const;
+    void SetDroppedDown(bool on);
+    void CloseDropDown(TcxCloseReason reason);
+    virtual void PostCloseDropDown(TcxCloseReason reason);
+    // The reason the last drop-down closed with (none while it shows).
+    TcxCloseReason CloseReason() const { return m_closeReason; }
+
+    // Answers the drop-down window asks for.
+    virtual QSize DropDownContentSize() const { return {}; }
+    virtual bool drawsShadow() const { return false; }
+    virtual bool clampDropDownToWorkArea() const { return true; }
+
+signals:
+    void OnInitPopup();
+    void OnPopup();
+    void OnCloseUp();
+    void OnCloseQuery(bool& canClose);
+    void closePopup(TcxCloseReason reason);
+    void finalizePopup();
+
+protected:
+    friend class TcxCustomEditPopupWindow;
+
+    virtual bool CanDropDown() const { return false; }
+    // Creates and wires the window; the most derived constructor calls it.
+    virtual void CreateDropDownWindow();
+    virtual TcxCustomEditPopupWindow* newDropDownWindow();
+    virtual void NotifyCloseUp();
+    virtual void FinalizeDropDown();
+    virtual void InitDropDown();
+    virtual void NotifyDropDownShown();
+    virtual void DropDown();
+    virtual QWidget* DropDownFocusTarget() const { return nullptr; }
+    virtual void ApplyDropDownSettings();
+    virtual void PlaceDropDownContent(const QRect&) {}
+    virtual void LayoutDropDownWindow();
+    virtual void RestoreDropDownContent() {}
+    virtual void SaveDropDownContent() {}
+    virtual void DropDownClosed();
+    virtual void DropDownShown();
+
+    // Settings answers.
+    virtual bool windowCapturesFocus() const { return false; }
+    virtual bool postOnCloseUp() const { return false; }
+    virtual lookandfeel::TcxEditPopupBorderStyle popupBorderStyle() const {
+        return lookandfeel::epbsSingle;
+    }
+    // Commits the typed text after a close-up with ImmediatePost (editors that
+    // post on close-up).
+    virtual void commitAfterCloseUp() {}
+
+    // The editor's key path: true when the frame consumed the key.
+    bool dropDownKeyDown(QKeyEvent* event);
+    // Tab while the window shows: closes with the reason tab when the settings ask.
+    void dropDownTab();
+    // The editor lost the keyboard focus.
+    void dropDownFocusLost();
+    // A left press on the drop-down button (its timestamp identifies the press).
+    void dropDownButtonPressed(quint64 pressTimestamp);
+    // Closes and frees the window; the most derived destructor calls it while
+    // its own parts still answer.
+    void destroyDropDownWindow();
+
+    bool m_popupInitialized = false;
+    TcxCloseReason m_closeReason = crNone;
+
+private:
+    TcxCustomDropDownEditProperties m_properties;
+    TcxCustomEditPopupWindow* m_window = nullptr;
+};

@@ -1,0 +1,27 @@
+// The drop-down settings of an editor with a drop-down window, and the
+// reasons a drop-down closes. Covered by tests/editors_date/dropdown_edit_test.cpp.
+#pragma once
+
+#include "editors/date/popupwindowplacement.h"
+
+// Why the drop-down closed; the first request of a drop-down wins, a posted
+// close (the content asking) and an accepted pick overwrite it.
+enum TcxCloseReason { crNone = 0, crTab = 1, crToggle = 2, crCancel = 3, crAccept = 4 };
+
+struct TcxCustomDropDownEditProperties {
+    bool ImmediateDropDown = true;
+    bool ImmediatePopup = true;
+    bool ImmediatePost = false;
+    bool PopupAutoSize = true;
+    bool PopupClientEdge = false;
+    bool PopupSizeable = true;
+    bool PopupSysPanelStyle = false;
+    int PopupWidth = 250;
+    int PopupHeight = 200;
+    int PopupMinWidth = 100;
+    int PopupMinHeight = 100;
+    popup::TcxPopupAlignHorz PopupAlignment = popup::TcxPopupAlignHorz::left;
+    popup::TcxPopupDirection direction = popup::TcxPopupDirection::vertical;
+    popup::TcxPopupAlignVert verticalAlignment = popup::TcxPopupAlignVert::bottom;
+    bool PostPopupValueOnTab = false;
+};

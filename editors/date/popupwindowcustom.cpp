@@ -1,0 +1,167 @@
+// Showing and closing a popup window of the shown-popup list. Covered by
+// tests/editors_date/popup_window_test.cpp.
+#include "editors/date/popupwindowcustom.h"
+
+#include "editors/date/popupwindowlist.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+using lookandfeel::TRect;
+
+namespace {
+struct ActivationLock {
+    ActivationLock() { TcxPopupWindowList::instance().lockActivation(); }
+    ~ActivationLock() { TcxPopupWindowList::instance().unlockActivation(); }
+};
+struct ShowingMark {
+    ShowingMark() { TcxPopupWindowList::instance().setShowingMark(true); }
+    ~ShowingMark() { TcxPopupWindowList::instance().setShowingMark(false); }
+};
+} // namespace
+
+QEvent::Type TcxCustomPopupWindow::showMessage() {
+    static const QEvent::Type type = platform::registerPrivateMessage();
+    return type;
+}
+
+QEvent::Type TcxCustomPopupWindow::closeMessage() {
+    static const QEvent::Type type = platform::registerPrivateMessage();
+    return type;
+}
+
+TcxCustomPopupWindow::TcxCustomPopupWindow(QWidget* ownerControl) : TcxPopupWindow(ownerControl) {
+    hide();
+}
+
+TcxCustomPopupWindow::~TcxCustomPopupWindow() {
+    removePendingShow();
+    TcxPopupWindowList::instance().remove(this);
+}
+
+QWidget* TcxCustomPopupWindow::keyTarget() const {
+    if (QWidget* f = focusWidget())
+        return f;
+    return m_focusedControl ? m_focusedControl.data() : const_cast<TcxCustomPopupWindow*>(this);
+}
+
+bool TcxCustomPopupWindow::IsShown() const {
+    return TcxPopupWindowList::instance().contains(this);
+}
+
+void TcxCustomPopupWindow::postShow() {
+    if (m_showPending)
+        return;
+    m_showPending = true;
+    platform::postPrivateMessage(this, showMessage());
+}
+
+void TcxCustomPopupWindow::postClose() {
+    platform::postPrivateMessage(this, closeMessage());
+}
+
+void TcxCustomPopupWindow::removePendingShow() {
+    if (!m_showPending)
+        return;
+    m_showPending = false;
+    platform::removePostedMessages(this, showMessage());
+}
+
+TRect TcxCustomPopupWindow::ClampToWorkArea(const TRect& bounds) {
+    return popup::clampToWorkArea(bounds, popup::platformWorkArea());
+}
+
+void TcxCustomPopupWindow::placeWindow() {
+    const QSize s = CalculateSize();
+    resize(s);
+    const QPoint p = CalculatePosition();
+    TRect bounds{p.x(), p.y(), p.x() + s.width(), p.y() + s.height()};
+    if (ClampingEnabled())
+        bounds = ClampToWorkArea(bounds);
+    setGeometry(bounds.toQRect());
+}
+
+QWidget* TcxCustomPopupWindow::chooseFocus(QWidget* given) const {
+    const auto canFocus = [](QWidget* w) {
+        return w && w->isEnabled() && w->isVisibleTo(w->window()) &&
+               w->focusPolicy() != Qt::NoFocus;
+    };
+    if (!m_captureFocus)
+        return given;
+    if (canFocus(given) && (given->focusPolicy() & Qt::TabFocus))
+        return given;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && canFocus(w))
+            return w;
+    return const_cast<TcxCustomPopupWindow*>(this);
+}
+
+void TcxCustomPopupWindow::Popup(QWidget* focusedControl) {
+    if (!m_owner || !m_owner->isVisible())
+        ownerUnavailable();
+    if (IsShown() || !m_owner || !m_owner->isVisible())
+        return;
+    m_justClosedBy = 0;
+    placeWindow();
+    const QRect bounds = geometry();
+    {
+        ShowingMark mark;
+        TcxPopupWindowList::instance().add(this);
+        emit showing();
+        setGeometry(bounds);
+        show();
+        setGeometry(bounds);
+        if (QWidget* f = chooseFocus(focusedControl)) {
+            ActivationLock lock;
+            f->setFocus(Qt::PopupFocusReason);
+        }
+        raise();
+    }
+    emit showed();
+}
+
+void TcxCustomPopupWindow::ClosePopup() {
+    auto& list = TcxPopupWindowList::instance();
+    if (!list.contains(this))
+        return;
+    {
+        ActivationLock lock;
+        list.remove(this);
+        emit closing();
+        hide();
+        emit closed();
+        if (QWidget* grabber = QWidget::mouseGrabber(); grabber && isAncestorOf(grabber))
+            grabber->releaseMouse();
+    }
+}
+
+bool TcxCustomPopupWindow::event(QEvent* e) {
+    if (e->type() == showMessage()) {
+        m_showPending = false;
+        Popup(m_focusedControl);
+        return true;
+    }
+    if (e->type() == closeMessage()) {
+        lockDeactivation();
+        ClosePopup();
+        unlockDeactivation();
+        // The owner takes the keyboard back.
+        if (m_owner && m_owner->isVisible() && m_owner->window()->isActiveWindow())
+            m_owner->setFocus(Qt::PopupFocusReason);
+        return true;
+    }
+    return TcxPopupWindow::event(e);
+}
+
+void TcxCustomPopupWindow::closeEvent(QCloseEvent* e) {
+    // A close request asks the owner first; a focus-capturing popup passes it
+    // on to the owner's window (Alt+F4 closes the popup, then the window).
+    e->ignore();
+    if (onCloseQuery && !onCloseQuery())
+        return;
+    const bool wasShown = IsShown();
+    ClosePopup();
+    if (wasShown && !IsShown() && m_captureFocus && m_owner && m_owner->isVisible())
+        m_owner->window()->close();
+}

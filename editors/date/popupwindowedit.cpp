@@ -1,0 +1,127 @@
+// The editor's drop-down window: size, placement, border and shadow.
+// Covered by tests/editors_date/popup_window_test.cpp and dropdown_edit_test.cpp.
+#include "editors/date/popupwindowedit.h"
+
+#include "editors/date/dropdownedit.h"
+#include "lookandfeel/lookandfeelpainter.h"
+
+#include <QPainter>
+
+using namespace lookandfeel;
+using namespace platform;
+
+TcxCustomEditPopupWindow::TcxCustomEditPopupWindow(TcxCustomDropDownEdit* editor)
+    : TcxCustomPopupWindow(editor), m_editor(editor) {}
+
+popup::BorderExtents TcxCustomEditPopupWindow::borderExtents() const {
+    popup::ShapeSettings shape;
+    shape.borderStyle = m_settings.borderStyle;
+    shape.clientEdge = m_settings.clientEdge;
+    shape.nativeOrSkin = m_settings.nativeStyle;
+    shape.shadow = m_settings.shadow;
+    return popup::borderExtents(shape);
+}
+
+QRect TcxCustomEditPopupWindow::clientRect() const {
+    const popup::BorderExtents e = borderExtents();
+    return rect().adjusted(e.left, e.top, -e.right, -e.bottom);
+}
+
+void TcxCustomEditPopupWindow::updateOwnerBounds() {
+    TcxCustomPopupWindow::updateOwnerBounds();
+    // The editor's bottom shadow strip is not part of its visible box; the
+    // window still reaches over the right one.
+    if (m_editor && m_editor->drawsShadow())
+        m_ownerBounds.bottom -= popup::kShadowSize;
+}
+
+QSize TcxCustomEditPopupWindow::CalculateSize() {
+    m_gripCorner = popup::TcxPopupGripCorner::bottomRight;
+    updateOwnerBounds();
+    popup::SizeRequest r;
+    r.extents = borderExtents();
+    r.content = m_editor ? m_editor->DropDownContentSize() : QSize();
+    r.ownerWidth = m_ownerBounds.width();
+    r.autoSize = m_settings.autoSize;
+    r.sizeable = m_settings.sizeable;
+    r.sysPanel = m_settings.sysPanel;
+    r.popupWidth = m_settings.popupWidth;
+    r.popupHeight = m_settings.popupHeight;
+    r.minWidth = m_settings.minWidth;
+    r.minHeight = m_settings.minHeight;
+    return popup::calculateSize(r);
+}
+
+QPoint TcxCustomEditPopupWindow::CalculatePosition() {
+    const QPoint p = TcxCustomPopupWindow::CalculatePosition();
+    m_gripCorner = m_placedGripCorner;
+    return p;
+}
+
+void TcxCustomEditPopupWindow::ownerUnavailable() {
+    if (m_editor)
+        m_editor->FinalizeDropDown();
+}
+
+bool TcxCustomEditPopupWindow::ClampingEnabled() const {
+    return m_editor && m_editor->clampDropDownToWorkArea();
+}
+
+void TcxCustomEditPopupWindow::updateRegion() {
+    const TRect owner = OwnerScreenBounds();
+    const QPoint at = pos();
+    const bool up = m_gripCorner == popup::TcxPopupGripCorner::topLeft ||
+                    m_gripCorner == popup::TcxPopupGripCorner::topRight;
+    const QRegion region = popup::windowRegion(size(), m_settings.shadow, m_settings.nativeStyle,
+                                               up, owner.left - at.x(), owner.right - at.x());
+    if (region.isEmpty())
+        clearMask();
+    else
+        setMask(region);
+}
+
+void TcxCustomEditPopupWindow::paintEvent(QPaintEvent*) {
+    using P = TcxCustomLookAndFeelPainter;
+    QPainter canvas(this);
+    TRect r = TRect::fromQRect(rect());
+    if (m_settings.shadow) {
+        r.right -= popup::kShadowSize;
+        r.bottom -= popup::kShadowSize;
+        P::PaintContainerShadow(canvas, r);
+    }
+    if (m_settings.nativeStyle) {
+        P::frameRect(canvas, r, clBtnText);
+        r = r.inset(1);
+    } else {
+        switch (m_settings.borderStyle) {
+        case epbsDefault:
+            break;
+        case epbsSingle:
+            P::frameRect(canvas, r, clBtnText);
+            r = r.inset(1);
+            break;
+        case epbsFlat:
+        case epbsFrame3D:
+            P::frame3D(canvas, r, cl3DLight, cl3DDkShadow);
+            r = r.inset(1);
+            P::frame3D(canvas, r, clBtnHighlight, clBtnShadow);
+            r = r.inset(1);
+            if (m_settings.borderStyle == epbsFrame3D) {
+                P::frameRect(canvas, r, clInactiveBorder);
+                r = r.inset(1);
+                P::frameRect(canvas, r, clBtnFace);
+                r = r.inset(1);
+            }
+            break;
+        }
+    }
+    if (m_settings.clientEdge) {
+        P::frame3D(canvas, r, clBtnShadow, clBtnHighlight);
+        r = r.inset(1);
+        if (m_settings.nativeStyle || m_settings.borderStyle != epbsFlat) {
+            P::frame3D(canvas, r, cl3DDkShadow, cl3DLight);
+            r = r.inset(1);
+        }
+    }
+    P::fillRect(canvas, r, clBtnFace);
+}

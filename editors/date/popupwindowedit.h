@@ -1,0 +1,57 @@
+// The drop-down window of an editor: sizes itself to its content plus the
+// border (and shadow), opens under the editor, and paints its border and
+// shadow through the look-and-feel painters. Its settings are copied in by
+// the editor before each drop-down.
+// Covered by tests/editors_date/popup_window_test.cpp and dropdown_edit_test.cpp.
+#pragma once
+
+#include "editors/date/popupwindowcustom.h"
+
+class TcxCustomDropDownEdit;
+
+class TcxCustomEditPopupWindow : public TcxCustomPopupWindow {
+    Q_OBJECT
+public:
+    explicit TcxCustomEditPopupWindow(TcxCustomDropDownEdit* editor);
+
+    TcxCustomDropDownEdit* editor() const { return m_editor; }
+
+    struct Settings {
+        bool autoSize = true;
+        bool clientEdge = false;
+        bool sizeable = false;
+        bool sysPanel = false;
+        bool nativeStyle = false;
+        bool shadow = false;
+        bool closeButton = false;
+        lookandfeel::TcxEditPopupBorderStyle borderStyle = lookandfeel::epbsSingle;
+        int popupWidth = 250;
+        int popupHeight = 200;
+        int minWidth = 100;
+        int minHeight = 100;
+    };
+    const Settings& settings() const { return m_settings; }
+    void setSettings(const Settings& settings) { m_settings = settings; }
+
+    popup::BorderExtents borderExtents() const;
+    // The window rectangle less the border extents: where the content goes.
+    QRect clientRect() const;
+    popup::TcxPopupGripCorner GripCorner() const { return m_gripCorner; }
+
+    QSize CalculateSize() override;
+    QPoint CalculatePosition() override;
+    bool ClampingEnabled() const override;
+    // Applies the window's shape (shadow region).
+    void updateRegion();
+
+protected:
+    void updateOwnerBounds() override;
+    void ownerUnavailable() override;
+    bool drawsShadow() const override { return m_settings.shadow; }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TcxCustomDropDownEdit* m_editor;
+    Settings m_settings;
+    popup::TcxPopupGripCorner m_gripCorner = popup::TcxPopupGripCorner::bottomRight;
+};

@@ -1,0 +1,100 @@
+// Size, position, work-area clamping and shape of a popup window, as plain
+// functions over rectangles: no window is needed to compute where a drop-down
+// opens. The work area of a point is passed in, so monitors can be faked.
+// Covered by tests/editors_date/popup_placement_test.cpp.
+#pragma once
+
+#include "lookandfeel/editstyle.h"
+#include "lookandfeel/rect.h"
+
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
+#include <functional>
+
+namespace popup {
+
+using lookandfeel::TRect;
+
+enum class TcxPopupDirection { horizontal = 0, vertical = 1 };
+enum class TcxPopupAlignHorz { left = 0, center = 1, right = 2 };
+enum class TcxPopupAlignVert { top = 0, center = 1, bottom = 2 };
+// The corner of the window that lies away from the editor.
+enum class TcxPopupGripCorner { topLeft = 0, topRight = 1, bottomLeft = 2, bottomRight = 3 };
+
+// The shadow a popup window draws on its right and bottom.
+constexpr int kShadowSize = 3;
+
+using WorkAreaFunction = std::function<TRect(const QPoint&)>;
+// The platform's work area (platform/workarea.h) in painter rectangles.
+WorkAreaFunction platformWorkArea();
+
+struct PositionRequest {
+    TRect owner; // the owner's visible box in screen coordinates
+    int width = 0;
+    int height = 0;
+    TcxPopupDirection direction = TcxPopupDirection::vertical;
+    TcxPopupAlignHorz alignHorz = TcxPopupAlignHorz::left;
+    TcxPopupAlignVert alignVert = TcxPopupAlignVert::bottom;
+    bool shadow = false;
+};
+
+struct Position {
+    int x = 0;
+    int y = 0;
+    TcxPopupGripCorner gripCorner = TcxPopupGripCorner::bottomRight;
+};
+
+// Places the window next to its owner: on the side the alignments ask for,
+// on the other side when it does not fit there and the other side is
+// roomier, then slid along the owner's edge into the work area.
+Position calculatePosition(const PositionRequest& request, const WorkAreaFunction& workArea);
+
+// Cuts the window to the work area at its top-left corner (for popups that
+// allow it; the date field's drop-down does not).
+TRect clampToWorkArea(const TRect& bounds, const WorkAreaFunction& workArea);
+
+struct BorderExtents {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct ShapeSettings {
+    lookandfeel::TcxEditPopupBorderStyle borderStyle = lookandfeel::epbsSingle;
+    bool clientEdge = false;
+    bool nativeOrSkin = false;
+    bool shadow = false;
+    int sysPanelHeight = 0; // 0: no system panel
+    bool gripAtTop = false;
+};
+
+// The edit window's border widths, shadow and system panel included.
+BorderExtents borderExtents(const ShapeSettings& shape);
+
+struct SizeRequest {
+    BorderExtents extents;
+    QSize content; // what the editor's content asks for
+    int ownerWidth = 0;
+    bool autoSize = true;
+    bool sizeable = false;
+    bool sysPanel = false;
+    int sysPanelExtraWidth = 0; // close button + size grip, when both are shown
+    int popupWidth = 250;
+    int popupHeight = 200;
+    int minWidth = 100;
+    int minHeight = 100;
+};
+
+QSize calculateSize(const SizeRequest& request);
+
+// The window's region: the body plus the body moved by the shadow; when the
+// window opens above its owner the part of the bottom shadow over the owner
+// (from its left edge to a shadow's width before its right edge, in window
+// coordinates) is cut out so the owner's top edge stays visible. An empty
+// region means a plain rectangular window.
+QRegion windowRegion(const QSize& size, bool shadow, bool nativeStyle, bool gripAtTop,
+                     int ownerLeft, int ownerRight);
+
+} // namespace popup
