@@ -2,13 +2,18 @@
 // locale's short date format. Covered by tests/editors_date and tests/app.
 #include "editors/date/dateedit.h"
 
+#include "editors/date/calendarpopup.h"
+#include "platform/clock.h"
+
 #include "dates/calendars.h"
 #include "dates/datetext.h"
 #include "editors/core/editerror.h"
+#include "editors/date/calendarpopup.h"
 #include "editors/date/popupwindowdateedit.h"
 #include "editors/mask/maskeditregexprexmode.h"
 #include "editors/mask/masklineeditadapter.h"
 #include "lookandfeel/editorframe.h"
+#include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/locale.h"
 
@@ -47,6 +52,39 @@ TcxDateEdit::TcxDateEdit(QWidget* parent) : TcxCustomPopupEdit(parent), m_dropDo
     DropDownProperties().ImmediateDropDown = false;
     DropDownProperties().PopupSizeable = false;
     CreateDropDownWindow();
+    setPopupContentFactory([](TcxDateEdit* edit) -> QWidget* { return edit->MakePopupCalendar(); });
+}
+
+TcxPopupCalendar* TcxDateEdit::MakePopupCalendar() {
+    auto* calendar = new TcxPopupCalendar;
+    calendar->OwnerDate = [this] { return Date(); };
+    calendar->DroppedDown = [this] { return DroppedDown(); };
+    connect(calendar, &TcxPopupCalendar::closeRequested, this,
+            [this](int reason) { PostCloseDropDown(TcxCloseReason(reason)); });
+    connect(calendar, &TcxCustomCalendar::datePicked, this, [this](double date) {
+        if (!m_settingUpCalendar)
+            AcceptCalendarDate(date);
+    });
+    // The field keeps the keyboard focus while the calendar shows: Tab moves
+    // it on, and the drop-down closes as the field loses it.
+    connect(calendar, &TcxPopupCalendar::tabPressed, this,
+            [this](bool backward) { focusNextPrevChild(!backward); });
+    connect(this, &TcxDateEdit::popupContentSetup, calendar, [this, calendar](double dropDownDate) {
+        m_settingUpCalendar = true;
+        TDateTime shown = dropDownDate;
+        if (shown == NullDate) {
+            const platform::LocalDateTime now = platform::now();
+            shown = dates::encodeDate(now.year, now.month, now.day);
+        }
+        calendar->setDate(DatePart(shown));
+        calendar->setFont(font());
+        calendar->Recalculate();
+        calendar->resize(calendar->sizeHint());
+        m_settingUpCalendar = false;
+    });
+    connect(this, &TcxCustomDropDownEdit::OnPopup, calendar,
+            [calendar] { calendar->Recalculate(); });
+    return calendar;
 }
 
 TcxDateEdit::~TcxDateEdit() {

@@ -19,6 +19,7 @@
 #include <functional>
 
 class QLineEdit;
+class TcxPopupCalendar;
 class TcxMaskEditCustomMode;
 class TcxMaskLineEditAdapter;
 
@@ -63,6 +64,9 @@ public:
     // once (with the drop-down date's time of day); the close reason becomes
     // accept. The content then closes the drop-down with PostCloseDropDown.
     void AcceptCalendarDate(double date);
+    // Creates the drop-down's month calendar and wires it to this field: its
+    // picks, its close requests and its Tab. Called on the first drop-down.
+    TcxPopupCalendar* MakePopupCalendar();
     // The drop-down button's rectangle in the field.
     lookandfeel::TRect buttonRect() const;
 
@@ -98,4 +102,5 @@ private:
     bool m_errorPending = false; // the refusal of a focus-out is being shown
     double m_dropDownDate;
     std::function<QWidget*(TcxDateEdit*)> m_contentFactory;
+    bool m_settingUpCalendar = false; // picks are ignored while the calendar is set up
 };

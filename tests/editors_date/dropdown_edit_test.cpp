@@ -313,6 +313,7 @@ TEST_F(DropDownTest, CircularContentIsRefusedWithoutOpening) {
 
 TEST_F(DropDownTest, NoContentNoDropDown) {
     TcxDateEdit bare(host.get());
+    bare.setPopupContentFactory([](TcxDateEdit*) -> QWidget* { return nullptr; });
     bare.show();
     bare.SetDroppedDown(true);
     QApplication::processEvents();
