@@ -84,6 +84,25 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+TEST_F(TransferE2E, DatePickedInTheDropDownCalendarReachesTheServer) {
+    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8", "LC_ALL=", "LC_TIME="});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_EQ(windows.size(), 1);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    const int before = calls();
+    // The field holds 01.01.2008: open the calendar, one week and one day on,
+    // pick with Enter.
+    Xdo::run({"windowfocus", "--sync", windows.first()});
+    Xdo::run({"key", "alt+Down"});
+    QThread::msleep(300);
+    Xdo::run({"key", "Down", "Right", "Return"});
+    press(windows.first());
+    ASSERT_TRUE(waitForCalls(before + 1));
+    EXPECT_EQ(lastStartDate(), "2008-01-09 00:00:00 AD");
+    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 TEST_F(TransferE2E, EmptyFieldSendsTheNullDate) {
     Program program({"TRANSTALVON_CONFIG=" + config, "LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
