@@ -20,9 +20,10 @@ inline constexpr const char* kTransferCommandText =
     "select * from o_transfer_talvon(:data_incep, :user, :pas);";
 
 // The 39 driver items in their order. Debug, CommLog, UseDeclareFetch and
-// UseServerSidePrepare are set so that nothing is logged to world-readable
-// files, parameters never travel inside the statement text, and no cursor
-// transaction is left open.
+// UseServerSidePrepare are set so that the connection writes no driver logs
+// (passwords and values would stand in them), parameters never travel inside
+// the statement text, and no cursor transaction is left open. The driver's
+// own process-wide CommLog setting in odbcinst.ini is outside this string.
 std::vector<data::ConnectionItem> transferDriverItems(const DeploymentSettings& settings);
 // The driver's string: the items joined by ";".
 std::string transferDriverConnectionString(const DeploymentSettings& settings);

@@ -146,11 +146,33 @@ TEST_F(MainWindowTest, ErrorFromTheClickHandlerShowsTheBoxAndTheWindowGoesOn) {
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(MainWindowTest, StatusTextIsShownAtOnce) {
+namespace {
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MainWindowTest, StatusTextIsPaintedAtOnce) {
     TfrmMain w({}, 96);
     show(w);
+    PaintCounter counter;
+    w.stsBar->installEventFilter(&counter);
     for (const char* text : {"Conectat", "Inceput transfer", "Transfer executat"}) {
+        const int before = counter.paints;
         w.setStatusText(text);
+        // No event loop runs between the assignment and the blocking call
+        // that follows it: the bar must have painted inside the assignment.
+        EXPECT_GT(counter.paints, before) << text;
         EXPECT_EQ(w.stsBar->currentMessage(), text);
     }
+    const int before = counter.paints;
+    w.setStatusText("Transfer executat"); // the text already shown: nothing happens
+    EXPECT_EQ(counter.paints, before);
 }
