@@ -43,6 +43,36 @@ Order orderOf(const QString& pattern) {
     return Order::monthDayYear;
 }
 
+// What the pattern writes after its last field ("." of "yyyy. M. d."), quotes
+// removed and blanks trimmed.
+QString trailingLiteralOf(const QString& pattern) {
+    QString literal;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && c.unicode() < 0x80 && c.isLetter())
+            literal.clear();
+        else
+            literal += c;
+    }
+    return literal.trimmed();
+}
+
+// The last date token without what the pattern or the separator leaves glued to
+// it: "15." of "4341. 3. 15." is day 15.
+QString withoutTrailingLiteral(QString token, const QString& pattern, const QString& separator) {
+    for (const QString& literal : {trailingLiteralOf(pattern), separator.trimmed()}) {
+        if (!literal.isEmpty() && token.size() > literal.size() && token.endsWith(literal)) {
+            token.chop(literal.size());
+            token = token.trimmed();
+        }
+    }
+    return token;
+}
+
 // The index of the era whose name the text is (case ignored), -1 when none.
 int eraIndexOf(const QString& text, const platform::LocaleSettings& locale) {
     const int count = std::min<int>(int(locale.eraNames.size()), maxEras);
@@ -131,6 +161,7 @@ TDateTime calendarTextToDate(const QString& text) {
             third = tokens.upTo(QStringLiteral(" "));
         }
     }
+    third = withoutTrailingLiteral(third, pattern, separator);
     QString dayText, monthText, yearText;
     switch (order) {
     case Order::dayMonthYear:
