@@ -43,6 +43,75 @@ Order orderOf(const QString& pattern) {
     return Order::monthDayYear;
 }
 
+// What the pattern writes after its last field ("." of "yyyy. M. d."), quotes
+// removed and blanks trimmed.
+QString trailingLiteralOf(const QString& pattern) {
+    QString literal;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && c.unicode() < 0x80 && c.isLetter())
+            literal.clear();
+        else
+            literal += c;
+    }
+    return literal.trimmed();
+}
+
+// The literal the pattern glues to the front of the month field ("ב" of
+// "d בMMMM yyyy"), quotes removed; empty when a blank or a separator comes first.
+QString monthPrefixOf(const QString& pattern) {
+    QString literal;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        const bool patternLetter = !quoted && c.unicode() < 0x80 && c.isLetter();
+        if (patternLetter && c == u'M')
+            return literal;
+        if (!patternLetter && c.isLetter())
+            literal += c;
+        else
+            literal.clear();
+    }
+    return {};
+}
+
+QString withoutPrefix(const QString& token, const QString& prefix) {
+    if (!prefix.isEmpty() && token.size() > prefix.size() && token.startsWith(prefix))
+        return token.mid(prefix.size());
+    return token;
+}
+
+// The last date token without what the pattern or the separator leaves glued to
+// it: "15." of "4341. 3. 15." is day 15.
+QString withoutTrailingLiteral(QString token, const QString& pattern, const QString& separator) {
+    for (const QString& literal : {trailingLiteralOf(pattern), separator.trimmed()}) {
+        if (!literal.isEmpty() && token.size() > literal.size() && token.endsWith(literal)) {
+            token.chop(literal.size());
+            token = token.trimmed();
+        }
+    }
+    return token;
+}
+
+// Whether `text` names a month of the year that `yearText` reads as.
+bool isMonthName(const TcxCustomCalendarTable& table, const QString& text,
+                 const QString& yearText) {
+    try {
+        const int year = table.ParseYear(yearText);
+        const int month = table.ParseMonth(year, text);
+        return table.MonthInRange(year, month);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The index of the era whose name the text is (case ignored), -1 when none.
 int eraIndexOf(const QString& text, const platform::LocaleSettings& locale) {
     const int count = std::min<int>(int(locale.eraNames.size()), maxEras);
@@ -117,20 +186,34 @@ TDateTime calendarTextToDate(const QString& text) {
     QString second = tokens.upTo(separator);
     QString third = tokens.upTo(QStringLiteral(" "));
     const Order order = orderOf(pattern);
+    const QString monthPrefix = monthPrefixOf(pattern);
+    if (order == Order::monthDayYear)
+        first = withoutPrefix(first, monthPrefix);
+    else
+        second = withoutPrefix(second, monthPrefix);
     // A month name of two words ("Adar II") took a token of its own: join it to
-    // the month and read the token it pushed out.
+    // the month and read the token it pushed out. A digit after it may be the
+    // year ("8 אדר ב׳ 5768"), so then the joined text must be a month name.
     if (separator == QLatin1String(" ")) {
         const QChar next = tokens.nextAfterBlanks();
-        if (!next.isNull() && !next.isDigit()) {
-            if (order == Order::monthDayYear) {
-                first += u' ' + second;
-                second = third;
-            } else {
-                second += u' ' + third;
+        if (!next.isNull()) {
+            Tokens ahead = tokens;
+            const QString fourth = ahead.upTo(QStringLiteral(" "));
+            const QString joined =
+                order == Order::monthDayYear ? first + u' ' + second : second + u' ' + third;
+            const QString yearAfterJoin = order == Order::yearMonthDay ? first : fourth;
+            if (!next.isDigit() || isMonthName(*table, joined, yearAfterJoin)) {
+                if (order == Order::monthDayYear) {
+                    first = joined;
+                    second = third;
+                } else {
+                    second = joined;
+                }
+                third = tokens.upTo(QStringLiteral(" "));
             }
-            third = tokens.upTo(QStringLiteral(" "));
         }
     }
+    third = withoutTrailingLiteral(third, pattern, separator);
     QString dayText, monthText, yearText;
     switch (order) {
     case Order::dayMonthYear:

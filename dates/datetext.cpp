@@ -44,13 +44,10 @@ QString trimBlanks(const QString& text) {
     return text.mid(start, end - start);
 }
 
-TDateTime today() {
-    const platform::LocalDateTime now = platform::now();
-    return dates::encodeDate(now.year, now.month, now.day);
-}
-
-// The date of the word with the given index, on the day `t`.
-TDateTime wordDate(int index, TDateTime t) {
+// The date of the word with the given index at the clock reading `now`. The
+// clock is read once by the caller so that day and time of day agree.
+TDateTime wordDate(int index, const platform::LocalDateTime& now) {
+    const TDateTime t = dates::encodeDate(now.year, now.month, now.day);
     int year, month, day;
     dates::decodeDate(t, year, month, day);
     switch (index) {
@@ -64,12 +61,10 @@ TDateTime wordDate(int index, TDateTime t) {
         return dates::encodeDate(year, month, 1);
     case cxSDateEOM:
         return dates::encodeDate(year, month, GregorianMonthDays(year, month));
-    case cxSDateNow: {
-        const platform::LocalDateTime now = platform::now();
+    case cxSDateNow:
         return dates::joinDayAndTime(
             dates::dayNumber(t),
             dates::encodeTime(now.hour, now.minute, now.second, now.millisecond));
-    }
     default:
         break;
     }
@@ -149,7 +144,7 @@ bool SmartWordToDate(const QString& text, TDateTime& date) {
     }
     if (index < 0)
         return false;
-    date = wordDate(index, today());
+    date = wordDate(index, platform::now());
 
     const QString rest = trimBlanks(text.mid(length));
     if (rest.size() >= 2 && (rest[0] == u'+' || rest[0] == u'-')) {

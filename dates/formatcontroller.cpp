@@ -587,7 +587,8 @@ QString TcxFormatController::withSmartWords(const QString& mask, bool includeNow
     const auto words = cxSmartWords();
     QStringList quoted;
     for (int i = 0; i < cxSmartWordCount; ++i)
-        if (includeNow || i != cxSDateNow)
+        // An empty translation would be an empty alternative, matching any text.
+        if ((includeNow || i != cxSDateNow) && !words[i].isEmpty())
             quoted << quotedForRegExpr(words[i]);
     return u'(' + mask + QStringLiteral(")|(") + quoted.join(u'|') +
            QStringLiteral(")((\\+|-)\\d(\\d(\\d\\d?)?)?)?");

@@ -59,12 +59,13 @@ std::array<Field, 3> fieldOrderOf(const QString& pattern) {
     return {fields[0].second, fields[1].second, fields[2].second};
 }
 
-// Words that the locale's date patterns write around their fields: quoted
-// text and letters that are no pattern letters ("年", "일", "г").
+// Words that the locale's date and time patterns write around their fields:
+// quoted text and letters that are no pattern letters ("年", "일", "г", "ч", "min").
 QStringList literalWordsOf(const platform::LocaleSettings& locale) {
     QStringList words;
     for (const QString& pattern :
-         {locale.shortDatePattern, locale.longDatePattern, locale.yearMonthPattern}) {
+         {locale.shortDatePattern, locale.longDatePattern, locale.yearMonthPattern,
+          locale.shortTimePattern, locale.longTimePattern}) {
         bool quoted = false;
         QString word;
         auto flush = [&] {

@@ -64,6 +64,31 @@ TEST_F(SmartWordTexts, MasksReadTheWordsAtEachRefresh) {
     EXPECT_TRUE(c.RegExprDateTimeMask().contains("|('azi'|'yesterday'|"));
 }
 
+// The alternatives of a mask's smart-word group, e.g. "'today'", "'bom'".
+QStringList smartWordAlternatives(const QString& mask) {
+    const QString tail = QStringLiteral(R"x()((\+|-)\d(\d(\d\d?)?)?)?)x");
+    EXPECT_TRUE(mask.endsWith(tail)) << mask.toStdString();
+    const QString head = mask.chopped(tail.size());
+    return head.mid(head.lastIndexOf(QStringLiteral(")|(")) + 3).split(u'|');
+}
+
+TEST_F(SmartWordTexts, AnEmptyTranslationLeavesNoEmptyAlternative) {
+    useLocale(dottedLocale());
+    // The first, a middle and the last word of the date mask.
+    for (const TcxSmartWordId id : {cxSDateToday, cxSDateTuesday, cxSDateEOM}) {
+        cxResetResourceStrings();
+        cxSetResourceString(id, QString());
+        TcxFormatController c;
+        const QStringList date = smartWordAlternatives(c.RegExprDateMask());
+        EXPECT_EQ(date.size(), cxSmartWordCount - 2) << int(id);
+        EXPECT_FALSE(date.contains(QString()))
+            << int(id) << ": " << c.RegExprDateMask().toStdString();
+        const QStringList dateTime = smartWordAlternatives(c.RegExprDateTimeMask());
+        EXPECT_EQ(dateTime.size(), cxSmartWordCount - 1) << int(id);
+        EXPECT_FALSE(dateTime.contains(QString())) << int(id);
+    }
+}
+
 TEST_F(SmartWordTexts, QuotingKeepsApostrophesOutOfQuotes) {
     struct Case {
         const char* text;

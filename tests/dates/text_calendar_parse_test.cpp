@@ -98,12 +98,15 @@ TEST_F(CalendarParseTest, MonthNamesOfTwoWordsJoinWhenTheSeparatorIsABlank) {
 }
 
 TEST_F(CalendarParseTest, DisplayTextReadsBack) {
-    for (const char* id :
-         {"ja_JP@calendar=japanese", "th_TH", "zh_TW@calendar=roc", "ar_SA", "en_US", "ro_RO"}) {
+    for (const char* id : {"ja_JP@calendar=japanese", "th_TH", "zh_TW@calendar=roc", "ar_SA",
+                           "en_US", "ro_RO", "ko_KR@calendar=dangi", "he_IL@calendar=hebrew"}) {
         useIcuLocale(id);
         for (const TDateTime x : {39522.0, ymd(1990, 12, 31), ymd(2019, 6, 1)}) {
             const QString text = DateToText(false, false, true, x);
             EXPECT_EQ(TextToDateSmart(text), x) << id << ": " << text.toStdString();
+            TDateTime date = 0;
+            EXPECT_TRUE(TryTextToDate(text, date)) << id << ": " << text.toStdString();
+            EXPECT_EQ(date, x) << id << ": " << text.toStdString();
         }
     }
 }

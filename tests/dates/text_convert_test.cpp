@@ -132,6 +132,15 @@ TEST_F(ConvertTest, RealLocaleTextsReportedBrokenElsewhere) {
                                    {"15 марта 2008 г.", 39522.0},
                                    {"15.03.2008", 39522.0},
                                });
+    // Time patterns with words of their own ("H:mm:ss 'ч'.", "HH 'h' mm 'min' ss 's'").
+    useIcuLocale("bg_BG");
+    expectConversions("bg_BG", {
+                                   {"15.03.08 г. 18:00:00 ч.", ymdhm(2008, 3, 15, 18, 0)},
+                               });
+    useIcuLocale("fr_CA");
+    expectConversions("fr_CA", {
+                                   {"2008-03-15 18 h 00 min 00 s", ymdhm(2008, 3, 15, 18, 0)},
+                               });
     useIcuLocale("en_US");
     expectConversions("en_US", {
                                    {"3/15/2008", 39522.0},

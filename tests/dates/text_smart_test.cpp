@@ -114,6 +114,21 @@ TEST_F(SmartInputTest, NowKeepsTheTimeOfDayAndOtherWordsGiveMidnight) {
     EXPECT_EQ(TimePart(TextToDateSmart(QStringLiteral("eom"))), 0.0);
 }
 
+TEST_F(SmartInputTest, NowReadsTheClockOnceAcrossMidnight) {
+    // A clock that ticks past midnight between two readings: "now" must keep
+    // the day and the time of day of one and the same reading.
+    int reads = 0;
+    platform::setClock([&reads] {
+        platform::LocalDateTime t{2008, 3, 12, 23, 59, 59, 999};
+        if (reads++ > 0)
+            t = {2008, 3, 13, 0, 0, 0, 0};
+        return t;
+    });
+    const TDateTime expected = dates::joinDayAndTime(39519, dates::encodeTime(23, 59, 59, 999));
+    EXPECT_DOUBLE_EQ(TextToDateSmart(QStringLiteral("now")), expected);
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(SmartInputTest, MonthWordsFollowTheClock) {
     platform::setClock([] {
         platform::LocalDateTime t = fixedNow();
