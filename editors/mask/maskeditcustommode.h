@@ -30,8 +30,8 @@ public:
     virtual QString EmptyMaskText() = 0;
     virtual QString FormatThroughMask(const QString& text, bool focused) = 0;
     virtual void PrepareSelectAll() = 0;
-    bool CaretAtStart() const;
-    bool CaretAtEnd() const;
+    virtual bool CaretAtStart() const;
+    virtual bool CaretAtEnd() const;
     virtual bool TextFitsMask(const QString& text) = 0;
     virtual void NoteMouseAction() = 0;
     virtual void PasteStarting() {}
