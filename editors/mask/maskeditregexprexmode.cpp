@@ -48,6 +48,15 @@ void TcxMaskEditRegExprExMode::restoreCompletion() {
         return;
     const QString literals = m_buffer;
     m_buffer.clear();
+    // A selection typed over was cut from the head of the model but still
+    // stands in the shown text: literals it begins with are already there.
+    if (!m_cutRight && m_cut.startsWith(literals) && m_editor && m_editor->selLength() > 0) {
+        m_cut.remove(0, literals.size());
+        m_head += literals;
+        const int end = m_editor->selStart() + m_editor->selLength();
+        m_editor->setSelection(m_editor->selStart() + int(literals.size()), end);
+        return;
+    }
     if (m_tail.startsWith(literals)) {
         m_tail.remove(0, literals.size());
     } else if (m_editor) {

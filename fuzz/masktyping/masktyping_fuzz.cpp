@@ -62,10 +62,10 @@ QChar typed(std::uint8_t b) {
 // in its place or, at an editable position, an accepted character or the
 // blank. The regular-expression modes: every character accepted in order.
 bool fits(TcxMaskEditCustomMode& mode, const QString& text) {
-    // The extended mode can still be left with a text that does not fit: a
-    // refused character typed over a selection that follows a completed
-    // separator puts the selection back twice ("0.5." with ".5." selected and
-    // "x" typed gives "0..5."). Until that is mended the mode is run for
+    // The extended mode can still be left with a text that does not fit after
+    // some mixes of optional groups, steps back and pastes (base64 input
+    // AihbMDEyXT9bMQAAAAAAAABCXTJ8MVsxWzAxMl0pXC5cZFxkXGRcZP8xMjA18jAxMl0pXC5c
+    // ZFxkXGRcZP8xMPc18vIBMvAF). Until that is mended the mode is run for
     // crashes and hangs only.
     if (mode.MaskKindOf() == emkRegExprEx)
         return true;

@@ -181,3 +181,23 @@ TEST(RegExprExModeSmartWords, AWordThatOnlyOneLetterStartsIsCompleted) {
 }
 
 } // namespace
+
+TEST(RegExprExModeSelection, RefusedCharacterOverAMouseSelectionLeavesTheTextAsItWas) {
+    // Found by the masked-typing fuzz target: a refused character typed over a
+    // selection that a drag made put the selection back twice.
+    TextDouble target;
+    TcxMaskEditRegExprExMode mode(&target);
+    mode.ModeSetMask(R"(([012]|[123]0|31)\.(0?[1-9]|1[012])\.\d\d\d\d)");
+    play(mode, target, "1205d\\{L}{L}{BS}");
+    const QString before = target.text();
+    ASSERT_EQ(before, "0.5.");
+    target.setSelection(1, 4); // ".5." dragged with the mouse
+    mode.NoteMouseAction();
+    QChar refused = u'\\';
+    EXPECT_FALSE(mode.KeyChar(refused));
+    EXPECT_EQ(target.text(), before);
+    EXPECT_EQ((mode.head() + mode.tail()), target.text()) << "model and shown text agree";
+    QChar next = u'x';
+    mode.KeyChar(next);
+    EXPECT_EQ(target.text(), before);
+}
