@@ -3,6 +3,7 @@
 #include "platform/locale.h"
 
 #include "platform/clock.h"
+#include "platform/inputtext.h"
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
@@ -25,12 +26,6 @@ namespace {
 LocaleSettings& current() {
     static LocaleSettings settings;
     return settings;
-}
-
-bool isBidiMark(QChar c) {
-    // Left-to-right mark, right-to-left mark, Arabic letter mark: CLDR puts them
-    // into patterns and names to steer display; typed text never contains them.
-    return c.unicode() == 0x200E || c.unicode() == 0x200F || c.unicode() == 0x061C;
 }
 
 bool isNoBreakSpace(QChar c) {

@@ -1,0 +1,20 @@
+// Typed and pasted text as the date readers and masks expect it: decimal digits
+// of any script become ASCII digits, the bidi marks that locales put around
+// fields are dropped, and no-break spaces become plain spaces.
+// Covered by tests/platform/inputtext_test.cpp.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// True for the invisible directional marks (LRM, RLM, ALM) that carry no meaning
+// in a date.
+bool isBidiMark(QChar c);
+
+// The text with every Unicode decimal digit (Nd) replaced by its ASCII digit,
+// bidi marks removed and U+00A0 / U+202F / U+2007 taken as spaces. Other
+// characters are kept as they are.
+QString normalizeInputText(const QString& text);
+
+} // namespace platform

@@ -1,0 +1,48 @@
+// Normalisation of typed and pasted text: native digits, bidi marks, no-break spaces.
+#include "platform/inputtext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char16_t* input;
+    const char* expected;
+};
+
+TEST(InputText, NativeDigitsMarksAndSpaces) {
+    const Case cases[] = {
+        {u"15.03.2008", "15.03.2008"},
+        // Arabic-Indic, with the Arabic letter mark and RLM ICU puts around fields
+        {u"\u0661\u0665/\u0663/\u0662\u0660\u0660\u0668", "15/3/2008"},
+        {u"15\u200F/3\u200F/2008", "15/3/2008"},
+        {u"\u061C\u0661\u0665/\u0663", "15/3"},
+        // Persian (extended Arabic-Indic), Devanagari, Bengali, fullwidth
+        {u"\u06F1\u06F5", "15"},
+        {u"\u0967\u096B", "15"},
+        {u"\u09E7\u09EB", "15"},
+        {u"\uFF11\uFF15", "15"},
+        // Thai digits, LRM, narrow and ordinary no-break spaces
+        {u"\u0E51\u0E55\u200E", "15"},
+        {u"10:30\u202FPM", "10:30 PM"},
+        {u"1\u00A0ian", "1 ian"},
+        // Letters and other numbers are kept: Roman numeral, superscript two
+        {u"\u2162x\u00B2", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString in = QString::fromUtf16(c.input);
+        const QString expected = c.expected ? QString::fromUtf8(c.expected) : in;
+        EXPECT_EQ(platform::normalizeInputText(in), expected) << in.toStdString();
+    }
+}
+
+TEST(InputText, DigitsOutsideTheBasicPlane) {
+    // U+1D7D9 MATHEMATICAL DOUBLE-STRUCK DIGIT ONE, U+1E951 ADLAM DIGIT ONE
+    const char32_t cps[] = {0x1D7D9, 0x1E951, U'x'};
+    EXPECT_EQ(platform::normalizeInputText(QString::fromUcs4(cps, 3)), QStringLiteral("11x"));
+    // A lone surrogate is kept, not dropped or merged.
+    const QString lone(QChar(0xD800));
+    EXPECT_EQ(platform::normalizeInputText(lone), lone);
+}
+
+} // namespace
