@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/inputtext.h"
+#include "platform/patterntokens.h"
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
@@ -13,8 +14,10 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/strenum.h>
 #include <unicode/timezone.h>
 
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -23,9 +26,14 @@
 namespace platform {
 namespace {
 
-LocaleSettings& current() {
-    static LocaleSettings settings;
-    return settings;
+struct Current {
+    LocaleSettings settings;
+    std::uint64_t generation = 0;
+};
+
+Current& current() {
+    static Current c;
+    return c;
 }
 
 bool isNoBreakSpace(QChar c) {
@@ -40,11 +48,6 @@ QString withoutBidiMarks(QString s) {
 QString toQString(const icu::UnicodeString& u) {
     return withoutBidiMarks(
         QString(reinterpret_cast<const QChar*>(u.getBuffer()), qsizetype(u.length())));
-}
-
-bool isAsciiLetter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
 }
 
 // The platform identifier of an ICU calendar type name; anything without one is
@@ -82,30 +85,23 @@ QString cldrPatternOf(const icu::SimpleDateFormat* format) {
     return toQString(pattern);
 }
 
-// The run of an unquoted CLDR pattern letter out of `letters`, first in the
-// pattern: its letter and length; a null letter when there is none.
+// The first field of a pattern whose letter is one of `letters`: its letter,
+// length and token index; a null letter when there is none.
 struct PatternField {
     QChar letter;
     int length = 0;
     qsizetype position = -1;
 };
 
-PatternField firstField(const QString& cldr, QStringView letters) {
-    bool quoted = false;
-    for (qsizetype i = 0; i < cldr.size(); ++i) {
-        const QChar c = cldr[i];
-        if (c == u'\'') {
-            quoted = !quoted;
-            continue;
-        }
-        if (!quoted && letters.contains(c)) {
-            qsizetype j = i;
-            while (j < cldr.size() && cldr[j] == c)
-                ++j;
-            return {c, int(j - i), i};
-        }
-    }
+PatternField firstField(const std::vector<PatternToken>& tokens, QStringView letters) {
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].field && letters.contains(tokens[i].letter))
+            return {tokens[i].letter, tokens[i].length, qsizetype(i)};
     return {};
+}
+
+PatternField firstField(const QString& pattern, QStringView letters) {
+    return firstField(tokenizePattern(pattern), letters);
 }
 
 // The separator a Windows-style pattern writes after its first field of the
@@ -114,35 +110,14 @@ PatternField firstField(const QString& cldr, QStringView letters) {
 // separate them, else the first character written.
 QString separatorAfterFirstField(const QString& pattern, QStringView fieldLetters,
                                  const QString& fallback) {
-    qsizetype i = 0;
-    bool quoted = false;
-    while (i < pattern.size() && (quoted || !fieldLetters.contains(pattern[i]))) {
-        if (pattern[i] == u'\'')
-            quoted = !quoted;
-        ++i;
-    }
-    if (i == pattern.size())
+    const std::vector<PatternToken> tokens = tokenizePattern(pattern);
+    const PatternField first = firstField(tokens, fieldLetters);
+    if (first.letter.isNull())
         return fallback;
-    const QChar field = pattern[i];
-    while (i < pattern.size() && pattern[i] == field)
-        ++i;
     QString between;
-    quoted = false;
-    for (; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'\'') {
-            if (quoted && i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
-                between += c;
-                ++i;
-                continue;
-            }
-            quoted = !quoted;
-            continue;
-        }
-        if (!quoted && isAsciiLetter(c))
-            break;
-        between += c;
-    }
+    for (std::size_t i = std::size_t(first.position) + 1; i < tokens.size() && !tokens[i].field;
+         ++i)
+        between += tokens[i].text;
     for (QChar c : between)
         if (!c.isLetter() && !c.isSpace())
             return QString(c);
@@ -219,293 +194,266 @@ void copyNames(std::array<QString, N>& target, const icu::UnicodeString* names, 
             target[i] = toQString(names[int32_t(i) + first]);
 }
 
-} // namespace
-
-QString LocaleSettings::patternFromCldr(const QString& cldr) {
-    QString out;
-    qsizetype i = 0;
-    const qsizetype n = cldr.size();
-    while (i < n) {
-        const QChar c = cldr[i];
-        if (isBidiMark(c)) {
-            ++i;
-            continue;
-        }
-        if (c == u'\'') {
-            if (i + 1 < n && cldr[i + 1] == u'\'') {
-                out += QStringLiteral("''");
-                i += 2;
-                continue;
-            }
-            // Quoted literal; '' inside it is an apostrophe, which Windows-style
-            // patterns write the same way.
-            out += u'\'';
-            ++i;
-            while (i < n) {
-                if (cldr[i] == u'\'') {
-                    if (i + 1 < n && cldr[i + 1] == u'\'') {
-                        out += QStringLiteral("''");
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                if (!isBidiMark(cldr[i]))
-                    out += isNoBreakSpace(cldr[i]) ? QChar(u' ') : cldr[i];
-                ++i;
-            }
-            out += u'\'';
-            continue;
-        }
-        if (!isAsciiLetter(c)) {
-            out += isNoBreakSpace(c) ? QChar(u' ') : c;
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < n && cldr[j] == c)
-            ++j;
-        const int run = int(j - i);
-        i = j;
-        auto repeat = [&](char letter, int count) { out += QString(count, QChar(letter)); };
-        switch (c.unicode()) {
-        case 'G':
-            out += run == 4 ? QStringLiteral("gg") : QStringLiteral("g");
-            break;
-        case 'y':
-        case 'Y':
-        case 'u':
-        case 'r':
-        case 'U':
-            out += run == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
-            break;
-        case 'M':
-        case 'L':
-            repeat('M', run == 5 ? 3 : qMin(run, 4));
-            break;
-        case 'd':
-            repeat('d', qMin(run, 2));
-            break;
-        case 'E':
-            out += run == 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
-            break;
-        case 'c':
-        case 'e':
-            // One or two letters are the numeric local weekday, which has no
-            // Windows-style counterpart.
-            if (run >= 3)
-                out += run == 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
-            break;
-        case 'a':
-        case 'b':
-        case 'B':
-            out += QStringLiteral("tt");
-            break;
-        case 'h':
-        case 'K':
-            repeat('h', qMin(run, 2));
-            break;
-        case 'H':
-        case 'k':
-            repeat('H', qMin(run, 2));
-            break;
-        case 'm':
-            repeat('m', qMin(run, 2));
-            break;
-        case 's':
-            repeat('s', qMin(run, 2));
-            break;
-        case 'S':
-            repeat('z', qMin(run, 3));
-            break;
-        default:
-            // Time zones, quarters, weeks, day of year and the like have no
-            // Windows-style letter; they are left out.
-            break;
-        }
+// The Windows-style letters of one CLDR field; empty for fields that have none
+// (time zones, quarters, weeks, day of year and the like are left out).
+QString windowsField(QChar letter, int run) {
+    auto repeat = [](char c, int count) { return QString(count, QChar(c)); };
+    switch (letter.unicode()) {
+    case 'G':
+        return run == 4 ? QStringLiteral("gg") : QStringLiteral("g");
+    case 'y':
+    case 'Y':
+    case 'u':
+    case 'r':
+    case 'U':
+        return run == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+    case 'M':
+    case 'L':
+        return repeat('M', run == 5 ? 3 : qMin(run, 4));
+    case 'd':
+        return repeat('d', qMin(run, 2));
+    case 'E':
+        return run == 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
+    case 'c':
+    case 'e':
+        // One or two letters are the numeric local weekday, which has no
+        // Windows-style counterpart.
+        if (run < 3)
+            return {};
+        return run == 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
+    case 'a':
+    case 'b':
+    case 'B':
+        return QStringLiteral("tt");
+    case 'h':
+    case 'K':
+        return repeat('h', qMin(run, 2));
+    case 'H':
+    case 'k':
+        return repeat('H', qMin(run, 2));
+    case 'm':
+        return repeat('m', qMin(run, 2));
+    case 's':
+        return repeat('s', qMin(run, 2));
+    case 'S':
+        return repeat('z', qMin(run, 3));
+    default:
+        return {};
     }
-    return out.trimmed();
 }
 
-QString LocaleSettings::localeNameFromEnvironment(const char* lcAll, const char* lcTime,
-                                                  const char* lang) {
-    auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
-    const char* raw = set(lcAll) ? lcAll : set(lcTime) ? lcTime : set(lang) ? lang : nullptr;
-    const QString posix = QStringLiteral("en_US_POSIX");
-    if (!raw)
-        return posix;
-    QString name = QString::fromUtf8(raw).trimmed();
-    QString modifier;
-    if (const qsizetype at = name.indexOf(u'@'); at >= 0) {
-        modifier = name.mid(at + 1);
-        name.truncate(at);
+// Literal text of a CLDR pattern as a date field shows it: without bidi marks,
+// no-break spaces as plain spaces.
+QString plainLiteral(const QString& text) {
+    QString out;
+    for (QChar c : text)
+        if (!isBidiMark(c))
+            out += isNoBreakSpace(c) ? QChar(u' ') : c;
+    return out;
+}
+
+// The calendar types ICU knows ("gregorian", "japanese", "islamic-civil", ...).
+bool isIcuCalendarType(const QString& type) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::StringEnumeration> types(icu::Calendar::getKeywordValuesForLocale(
+        "calendar", icu::Locale::getRoot(), false, status));
+    if (U_FAILURE(status) || !types)
+        return false;
+    const std::string wanted = type.toStdString();
+    while (const char* known = types->next(nullptr, status))
+        if (U_SUCCESS(status) && wanted == known)
+            return true;
+    return false;
+}
+
+// The keywords of a locale modifier ("calendar=japanese;fw=mon") this program
+// honours, as "key=value"; each other one is reported on stderr and left out.
+QStringList honouredKeywords(const QString& modifier) {
+    QStringList kept;
+    for (const QString& entry : modifier.split(u';', Qt::SkipEmptyParts)) {
+        const QString key = entry.section(u'=', 0, 0).trimmed().toLower();
+        const QString value = entry.section(u'=', 1).trimmed().toLower();
+        if (key == QLatin1String("calendar") && isIcuCalendarType(value)) {
+            kept << key + u'=' + value;
+            continue;
+        }
+        std::fprintf(stderr, "transTalvon: locale keyword \"%s\" ignored\n",
+                     entry.toUtf8().constData());
     }
-    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
-        name.truncate(dot);
-    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
-        return posix;
-    if (modifier.contains(u'='))
-        name += u'@' + modifier;
+    return kept;
+}
+
+// The ICU calendar of a locale id: the id's keyword, else the CLDR preference of
+// the region. A calendar without a platform identifier is read as Gregorian, so
+// that its patterns and names match the type.
+std::string calendarNameOf(const icu::Locale& requested) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(requested, status));
+    const std::string name = U_SUCCESS(status) && cal ? cal->getType() : "gregorian";
+    if (calendarTypeOf(name) == CAL_GREGORIAN && name != "iso8601")
+        return "gregorian";
     return name;
 }
 
-LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
-    LocaleSettings r;
-    r.name = icuLocaleId;
-    const icu::Locale requested(icuLocaleId.toUtf8().constData());
-    if (requested.isBogus())
-        return r;
-    if (*requested.getLanguage() != '\0')
-        r.language = QString::fromLatin1(requested.getLanguage());
-
-    // The calendar: the id's keyword, else the CLDR preference of the region.
+void readWeekRules(const icu::Locale& locale, LocaleSettings& r) {
     UErrorCode status = U_ZERO_ERROR;
-    std::string calendarName = "gregorian";
-    {
-        std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(requested, status));
-        if (U_SUCCESS(status) && cal)
-            calendarName = cal->getType();
-    }
-    r.calendarType = calendarTypeOf(calendarName);
-    if (r.calendarType == CAL_GREGORIAN && calendarName != "iso8601")
-        calendarName = "gregorian"; // keep patterns and names in line with the type
-    icu::Locale locale(requested);
-    status = U_ZERO_ERROR;
-    locale.setKeywordValue("calendar", calendarName.c_str(), status);
+    std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(locale, status));
+    if (U_FAILURE(status) || !cal)
+        return;
+    // ICU numbers Sunday 1 .. Saturday 7; the platform Monday 0 .. Sunday 6.
+    const int icuDay = cal->getFirstDayOfWeek(status);
+    if (U_SUCCESS(status))
+        r.firstDayOfWeek = (icuDay + 5) % 7;
+    const int minDays = cal->getMinimalDaysInFirstWeek();
+    r.firstWeekOfYear = minDays <= 1 ? 0 : minDays >= 7 ? 1 : 2;
+}
 
-    status = U_ZERO_ERROR;
-    if (std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(locale, status));
-        U_SUCCESS(status) && cal) {
-        // ICU numbers Sunday 1 .. Saturday 7; the platform Monday 0 .. Sunday 6.
-        const int icuDay = cal->getFirstDayOfWeek(status);
-        if (U_SUCCESS(status))
-            r.firstDayOfWeek = (icuDay + 5) % 7;
-        const int minDays = cal->getMinimalDaysInFirstWeek();
-        r.firstWeekOfYear = minDays <= 1 ? 0 : minDays >= 7 ? 1 : 2;
-    }
+// The hour style of the short time pattern: leading zero, 24 hours, and whether
+// the AM/PM marker comes first.
+void readHourStyle(const QString& cldrShortTime, LocaleSettings& r) {
+    const std::vector<PatternToken> tokens = tokenizePattern(cldrShortTime);
+    const PatternField hour = firstField(tokens, u"hHkK");
+    if (hour.letter.isNull())
+        return;
+    r.hourLeadingZero = hour.length >= 2;
+    r.hour24 = hour.letter == u'H' || hour.letter == u'k';
+    const PatternField marker = firstField(tokens, u"abB");
+    r.ampmPrecedesTime = !r.hour24 && !marker.letter.isNull() && marker.position < hour.position;
+}
 
-    auto shortDate = toSimple(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
-    auto longDate = toSimple(icu::DateFormat::createDateInstance(icu::DateFormat::kFull, locale));
-    auto shortTime = toSimple(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
-    // The medium time style is the one with seconds and without a time zone.
-    auto longTime = toSimple(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
-
-    const QString cldrShortDate = cldrPatternOf(shortDate.get());
-    const QString cldrShortTime = cldrPatternOf(shortTime.get());
+// The date patterns carry four-digit years: a two-digit year field is widened
+// (see DESIGN.md, "Four-digit years").
+void readPatterns(const icu::Locale& locale, const QString& cldrShortDate, LocaleSettings& r) {
     if (!cldrShortDate.isEmpty()) {
-        r.shortDatePattern = patternFromCldr(cldrShortDate);
+        r.shortDatePattern =
+            LocaleSettings::withFourDigitYears(LocaleSettings::patternFromCldr(cldrShortDate));
         r.dateSeparator = separatorAfterFirstField(r.shortDatePattern, u"dMy", r.dateSeparator);
     }
+    auto longDate = toSimple(icu::DateFormat::createDateInstance(icu::DateFormat::kFull, locale));
     if (const QString p = cldrPatternOf(longDate.get()); !p.isEmpty())
-        r.longDatePattern = patternFromCldr(p);
-    if (!cldrShortTime.isEmpty()) {
-        r.shortTimePattern = patternFromCldr(cldrShortTime);
+        r.longDatePattern = LocaleSettings::withFourDigitYears(LocaleSettings::patternFromCldr(p));
+
+    auto shortTime = toSimple(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    if (const QString p = cldrPatternOf(shortTime.get()); !p.isEmpty()) {
+        r.shortTimePattern = LocaleSettings::patternFromCldr(p);
         r.timeSeparator = separatorAfterFirstField(r.shortTimePattern, u"hH", r.timeSeparator);
-        const PatternField hour = firstField(cldrShortTime, u"hHkK");
-        if (!hour.letter.isNull()) {
-            r.hourLeadingZero = hour.length >= 2;
-            r.hour24 = hour.letter == u'H' || hour.letter == u'k';
-            const PatternField marker = firstField(cldrShortTime, u"abB");
-            r.ampmPrecedesTime =
-                !r.hour24 && !marker.letter.isNull() && marker.position < hour.position;
-        }
+        readHourStyle(p, r);
     }
+    // The medium time style is the one with seconds and without a time zone.
+    auto longTime = toSimple(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
     if (const QString p = cldrPatternOf(longTime.get()); !p.isEmpty())
-        r.longTimePattern = patternFromCldr(p);
+        r.longTimePattern = LocaleSettings::patternFromCldr(p);
 
-    status = U_ZERO_ERROR;
-    if (std::unique_ptr<icu::DateTimePatternGenerator> generator(
-            icu::DateTimePatternGenerator::createInstance(locale, status));
-        U_SUCCESS(status) && generator) {
-        const icu::UnicodeString best = generator->getBestPattern(u"yMMMM", status);
-        if (U_SUCCESS(status) && !best.isEmpty())
-            r.yearMonthPattern = patternFromCldr(toQString(best));
-    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status) || !generator)
+        return;
+    const icu::UnicodeString best = generator->getBestPattern(u"yMMMM", status);
+    if (U_SUCCESS(status) && !best.isEmpty())
+        r.yearMonthPattern =
+            LocaleSettings::withFourDigitYears(LocaleSettings::patternFromCldr(toQString(best)));
+}
 
-    status = U_ZERO_ERROR;
+void readDecimalSeparator(const icu::Locale& locale, LocaleSettings& r) {
+    UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols decimals(locale, status);
-    if (U_SUCCESS(status)) {
-        const QString sep =
-            toQString(decimals.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-        if (!sep.isEmpty())
-            r.decimalSeparator = sep;
+    if (U_FAILURE(status))
+        return;
+    const QString sep =
+        toQString(decimals.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    if (!sep.isEmpty())
+        r.decimalSeparator = sep;
+}
+
+void readDesignators(const icu::DateFormatSymbols& symbols, LocaleSettings& r) {
+    int32_t count = 0;
+    const icu::UnicodeString* names = symbols.getAmPmStrings(count);
+    if (count >= 2) {
+        r.amDesignator = toQString(names[0]);
+        r.pmDesignator = toQString(names[1]);
     }
+}
 
-    if (shortDate) {
-        // The format's own symbols are those of its calendar (Hebrew months,
-        // Japanese eras), unlike a DateFormatSymbols built from the locale alone.
-        const icu::DateFormatSymbols* symbols = shortDate->getDateFormatSymbols();
-        int32_t count = 0;
-        const icu::UnicodeString* names = symbols->getAmPmStrings(count);
-        if (count >= 2) {
-            r.amDesignator = toQString(names[0]);
-            r.pmDesignator = toQString(names[1]);
+// Stand-alone names are the names of the months themselves (Russian "январь",
+// not the genitive "января" of "15 января").
+void readMonthNames(const icu::DateFormatSymbols& symbols, LocaleSettings& r) {
+    constexpr auto standAlone = icu::DateFormatSymbols::STANDALONE;
+    int32_t count = 0;
+    const icu::UnicodeString* shortMonths =
+        symbols.getMonths(count, standAlone, icu::DateFormatSymbols::ABBREVIATED);
+    int32_t longCount = 0;
+    const icu::UnicodeString* longMonths =
+        symbols.getMonths(longCount, standAlone, icu::DateFormatSymbols::WIDE);
+    if (r.calendarType == CAL_HEBREW && count >= 14 && longCount >= 14) {
+        // ICU: 0..4 Tishri..Shevat, 5 Adar I, 6 Adar, 7..12 Nisan..Elul, 13 Adar II.
+        static constexpr int common[12] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
+        static constexpr int leap[13] = {0, 1, 2, 3, 4, 5, 13, 7, 8, 9, 10, 11, 12};
+        for (int i = 0; i < 12; ++i) {
+            r.shortMonthNames[i] = toQString(shortMonths[common[i]]);
+            r.longMonthNames[i] = toQString(longMonths[common[i]]);
         }
-
-        // Stand-alone names are the names of the months and days themselves
-        // (Russian "январь", not the genitive "января" of "15 января").
-        constexpr auto standAlone = icu::DateFormatSymbols::STANDALONE;
-        const icu::UnicodeString* shortMonths =
-            symbols->getMonths(count, standAlone, icu::DateFormatSymbols::ABBREVIATED);
-        int32_t longCount = 0;
-        const icu::UnicodeString* longMonths =
-            symbols->getMonths(longCount, standAlone, icu::DateFormatSymbols::WIDE);
-        if (r.calendarType == CAL_HEBREW && count >= 14 && longCount >= 14) {
-            // ICU: 0..4 Tishri..Shevat, 5 Adar I, 6 Adar, 7..12 Nisan..Elul, 13 Adar II.
-            static constexpr int common[12] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
-            static constexpr int leap[13] = {0, 1, 2, 3, 4, 5, 13, 7, 8, 9, 10, 11, 12};
-            for (int i = 0; i < 12; ++i) {
-                r.shortMonthNames[i] = toQString(shortMonths[common[i]]);
-                r.longMonthNames[i] = toQString(longMonths[common[i]]);
-            }
-            for (int i = 0; i < 13; ++i) {
-                r.shortMonthNamesLeap[i] = toQString(shortMonths[leap[i]]);
-                r.longMonthNamesLeap[i] = toQString(longMonths[leap[i]]);
-            }
-        } else {
-            copyNames(r.shortMonthNames, shortMonths, count);
-            copyNames(r.longMonthNames, longMonths, longCount);
-            for (int i = 0; i < 12; ++i) {
-                r.shortMonthNamesLeap[i] = r.shortMonthNames[i];
-                r.longMonthNamesLeap[i] = r.longMonthNames[i];
-            }
-            r.shortMonthNamesLeap[12].clear();
-            r.longMonthNamesLeap[12].clear();
+        for (int i = 0; i < 13; ++i) {
+            r.shortMonthNamesLeap[i] = toQString(shortMonths[leap[i]]);
+            r.longMonthNamesLeap[i] = toQString(longMonths[leap[i]]);
         }
-
-        // ICU's weekday arrays start with an unused entry, then Sunday.
-        names = symbols->getWeekdays(count, standAlone, icu::DateFormatSymbols::ABBREVIATED);
-        copyNames(r.shortDayNames, names, count, 1);
-        names = symbols->getWeekdays(count, standAlone, icu::DateFormatSymbols::WIDE);
-        copyNames(r.longDayNames, names, count, 1);
-        names = symbols->getWeekdays(count, standAlone, icu::DateFormatSymbols::SHORT);
-        copyNames(r.shortestDayNames, names, count, 1);
-
-        const PatternField era = firstField(cldrShortDate, u"G");
-        const icu::UnicodeString* eras = era.length == 4   ? symbols->getEraNames(count)
-                                         : era.length == 5 ? symbols->getNarrowEras(count)
-                                                           : symbols->getEras(count);
-        int32_t firstEra = 0;
-        if (r.calendarType == CAL_JAPAN) {
-            // The platform's Japanese calendar knows the eras from Meiji (1868) on.
-            status = U_ZERO_ERROR;
-            std::unique_ptr<icu::Calendar> cal(shortDate->getCalendar()->clone());
-            cal->setTime((double(daysFromCivil(1873, 1, 1)) + 0.5) * U_MILLIS_PER_DAY, status);
-            const int32_t meiji = cal->get(UCAL_ERA, status);
-            if (U_SUCCESS(status) && meiji >= 0 && meiji < count)
-                firstEra = meiji;
-        }
-        if (count > 0) {
-            r.eraNames.clear();
-            r.eraYearOffsets.clear();
-            for (int32_t i = firstEra; i < count; ++i) {
-                r.eraNames << toQString(eras[i]);
-                r.eraYearOffsets << eraYearOneOf(*shortDate->getCalendar(), i).value_or(0);
-            }
-        }
+        return;
     }
+    copyNames(r.shortMonthNames, shortMonths, count);
+    copyNames(r.longMonthNames, longMonths, longCount);
+    for (int i = 0; i < 12; ++i) {
+        r.shortMonthNamesLeap[i] = r.shortMonthNames[i];
+        r.longMonthNamesLeap[i] = r.longMonthNames[i];
+    }
+    r.shortMonthNamesLeap[12].clear();
+    r.longMonthNamesLeap[12].clear();
+}
 
+void readDayNames(const icu::DateFormatSymbols& symbols, LocaleSettings& r) {
+    constexpr auto standAlone = icu::DateFormatSymbols::STANDALONE;
+    int32_t count = 0;
+    // ICU's weekday arrays start with an unused entry, then Sunday.
+    const icu::UnicodeString* names =
+        symbols.getWeekdays(count, standAlone, icu::DateFormatSymbols::ABBREVIATED);
+    copyNames(r.shortDayNames, names, count, 1);
+    names = symbols.getWeekdays(count, standAlone, icu::DateFormatSymbols::WIDE);
+    copyNames(r.longDayNames, names, count, 1);
+    names = symbols.getWeekdays(count, standAlone, icu::DateFormatSymbols::SHORT);
+    copyNames(r.shortestDayNames, names, count, 1);
+}
+
+// The index of the first era the locale lists: the platform's Japanese calendar
+// knows the eras from Meiji (1868) on, every other calendar all of them.
+int32_t firstListedEra(const icu::Calendar& calendar, int calendarType, int32_t count) {
+    if (calendarType != CAL_JAPAN)
+        return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> cal(calendar.clone());
+    cal->setTime((double(daysFromCivil(1873, 1, 1)) + 0.5) * U_MILLIS_PER_DAY, status);
+    const int32_t meiji = cal->get(UCAL_ERA, status);
+    return U_SUCCESS(status) && meiji >= 0 && meiji < count ? meiji : 0;
+}
+
+// The era names in the width the short date pattern writes them (G..GGG
+// abbreviated, GGGG wide, GGGGG narrow), with the Gregorian year of each era's
+// year 1.
+void readEras(const icu::DateFormatSymbols& symbols, const icu::Calendar& calendar,
+              int eraFieldLength, LocaleSettings& r) {
+    int32_t count = 0;
+    const icu::UnicodeString* eras = eraFieldLength == 4   ? symbols.getEraNames(count)
+                                     : eraFieldLength == 5 ? symbols.getNarrowEras(count)
+                                                           : symbols.getEras(count);
+    if (count <= 0)
+        return;
+    r.eraNames.clear();
+    r.eraYearOffsets.clear();
+    for (int32_t i = firstListedEra(calendar, r.calendarType, count); i < count; ++i) {
+        r.eraNames << toQString(eras[i]);
+        r.eraYearOffsets << eraYearOneOf(calendar, i).value_or(0);
+    }
+}
+
+void readTwoDigitYearWindows(const std::string& calendarName, LocaleSettings& r) {
     const UDate today = todayNoon();
     const std::string hijri =
         r.calendarType == CAL_HIJRI ? calendarName : std::string("islamic-umalqura");
@@ -522,15 +470,99 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
     r.twoDigitYearMax[CAL_JAPAN] = 99;
     r.twoDigitYearMax[CAL_TAIWAN] = 99;
     r.twoDigitYearMax[CAL_KOREA] = 99;
+}
+
+} // namespace
+
+QString LocaleSettings::patternFromCldr(const QString& cldr) {
+    QString out;
+    for (const PatternToken& token : tokenizePattern(cldr)) {
+        if (token.field)
+            out += windowsField(token.letter, token.length);
+        else if (const QString text = plainLiteral(token.text); !text.isEmpty() || token.quoted)
+            out += quotedPatternLiteral(text, token.quoted);
+    }
+    return out.trimmed();
+}
+
+QString LocaleSettings::withFourDigitYears(const QString& pattern) {
+    QString out;
+    for (const PatternToken& token : tokenizePattern(pattern)) {
+        if (!token.field)
+            out += quotedPatternLiteral(token.text, token.quoted);
+        else if (token.letter == u'y' && token.length <= 2)
+            out += QStringLiteral("yyyy");
+        else
+            out += QString(token.length, token.letter);
+    }
+    return out;
+}
+
+QString LocaleSettings::localeNameFromEnvironment(const char* lcAll, const char* lcTime,
+                                                  const char* lang) {
+    auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
+    const char* raw = set(lcAll) ? lcAll : set(lcTime) ? lcTime : set(lang) ? lang : nullptr;
+    QString name = raw ? QString::fromUtf8(raw).trimmed() : QString();
+    QString modifier;
+    if (const qsizetype at = name.indexOf(u'@'); at >= 0) {
+        modifier = name.mid(at + 1);
+        name.truncate(at);
+    }
+    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
+        name.truncate(dot);
+    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        name = QStringLiteral("en_US_POSIX");
+    // A modifier without "=" is a POSIX one ("@euro", "@latin"), not ICU's.
+    if (!modifier.contains(u'='))
+        return name;
+    const QStringList keywords = honouredKeywords(modifier);
+    return keywords.isEmpty() ? name : name + u'@' + keywords.join(u';');
+}
+
+LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
+    LocaleSettings r;
+    r.name = icuLocaleId;
+    const icu::Locale requested(icuLocaleId.toUtf8().constData());
+    if (requested.isBogus())
+        return r;
+    if (*requested.getLanguage() != '\0')
+        r.language = QString::fromLatin1(requested.getLanguage());
+
+    const std::string calendarName = calendarNameOf(requested);
+    r.calendarType = calendarTypeOf(calendarName);
+    icu::Locale locale(requested);
+    UErrorCode status = U_ZERO_ERROR;
+    locale.setKeywordValue("calendar", calendarName.c_str(), status);
+
+    readWeekRules(locale, r);
+    auto shortDate = toSimple(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+    const QString cldrShortDate = cldrPatternOf(shortDate.get());
+    readPatterns(locale, cldrShortDate, r);
+    readDecimalSeparator(locale, r);
+    if (shortDate) {
+        // The format's own symbols are those of its calendar (Hebrew months,
+        // Japanese eras), unlike a DateFormatSymbols built from the locale alone.
+        const icu::DateFormatSymbols& symbols = *shortDate->getDateFormatSymbols();
+        readDesignators(symbols, r);
+        readMonthNames(symbols, r);
+        readDayNames(symbols, r);
+        readEras(symbols, *shortDate->getCalendar(), firstField(cldrShortDate, u"G").length, r);
+    }
+    readTwoDigitYearWindows(calendarName, r);
     return r;
 }
 
 const LocaleSettings& currentLocale() {
-    return current();
+    return current().settings;
+}
+
+std::uint64_t currentLocaleGeneration() {
+    return current().generation;
 }
 
 void setCurrentLocale(const LocaleSettings& settings) {
-    current() = settings;
+    current().settings = settings;
+    ++current().generation;
 }
 
 } // namespace platform

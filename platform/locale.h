@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <map>
 
 namespace platform {
@@ -85,7 +86,10 @@ struct LocaleSettings {
     // The locale id for the time settings: LC_ALL, else LC_TIME, else LANG (the
     // first one set and not empty), without its code set ("de_DE.UTF-8" ->
     // "de_DE"). "C", "POSIX" and nothing at all read as "en_US_POSIX". A POSIX
-    // modifier ("@euro") is dropped; an ICU keyword ("@calendar=japanese") kept.
+    // modifier ("@euro") is dropped. ICU keywords ("@calendar=japanese",
+    // "ja_JP.UTF-8@calendar=japanese") are kept when this program honours them:
+    // "calendar" with a calendar ICU knows. Every other keyword is left out with
+    // a line on stderr naming it.
     static QString localeNameFromEnvironment(const char* lcAll, const char* lcTime,
                                              const char* lang);
 
@@ -94,11 +98,21 @@ struct LocaleSettings {
     // time zones and unsupported fields dropped, quoting kept, bidirectional
     // marks dropped, no-break spaces made plain spaces.
     static QString patternFromCldr(const QString& cldrPattern);
+
+    // The pattern with every one- or two-letter year field widened to "yyyy";
+    // everything else as written. The date patterns fromIcu reads are widened,
+    // so that dates are shown, masked and typed with four-digit years.
+    static QString withFourDigitYears(const QString& pattern);
 };
 
 // The process-wide locale. Starts as the defaults above until the program or a
 // test sets it.
 const LocaleSettings& currentLocale();
+// Making a locale current is all a caller does: the readers that derive
+// settings from it (the runtime format settings and the format controller of
+// dates/) compare this count, raised by every setCurrentLocale, with the one
+// they last read and re-read when it moved.
 void setCurrentLocale(const LocaleSettings& settings);
+std::uint64_t currentLocaleGeneration();
 
 } // namespace platform

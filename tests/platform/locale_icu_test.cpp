@@ -2,6 +2,7 @@
 // the locale name from the environment variables.
 #include "platform/clock.h"
 #include "platform/locale.h"
+#include "platform/patterntokens.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         Readings{"ro_RO", "ro", platform::CAL_GREGORIAN, "dd.MM.yyyy", "dddd, d MMMM yyyy",
                  "HH:mm:ss", ".", ":", "a.m.", "p.m.", true, true, false, 0, 0, "ianuarie", "ian.",
                  "luni", "î.Hr.|d.Hr."},
-        Readings{"en_US", "en", platform::CAL_GREGORIAN, "M/d/yy", "dddd, MMMM d, yyyy",
+        Readings{"en_US", "en", platform::CAL_GREGORIAN, "M/d/yyyy", "dddd, MMMM d, yyyy",
                  "h:mm:ss tt", "/", ":", "AM", "PM", false, false, false, 6, 0, "January", "Jan",
                  "Monday", "BC|AD"},
-        Readings{"de_DE", "de", platform::CAL_GREGORIAN, "dd.MM.yy", "dddd, d. MMMM yyyy",
+        Readings{"de_DE", "de", platform::CAL_GREGORIAN, "dd.MM.yyyy", "dddd, d. MMMM yyyy",
                  "HH:mm:ss", ".", ":", "AM", "PM", true, true, false, 0, 2, "Januar", "Jan",
                  "Montag", "v. Chr.|n. Chr."},
         Readings{"fr_FR", "fr", platform::CAL_GREGORIAN, "dd/MM/yyyy", "dddd d MMMM yyyy",
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Readings{"hu_HU", "hu", platform::CAL_GREGORIAN, "yyyy. MM. dd.", "yyyy. MMMM d., dddd",
                  "H:mm:ss", ".", ":", "de.", "du.", false, true, false, 0, 2, "január", "jan.",
                  "hétfő", "i. e.|i. sz."},
-        Readings{"ko_KR", "ko", platform::CAL_GREGORIAN, "yy. M. d.",
+        Readings{"ko_KR", "ko", platform::CAL_GREGORIAN, "yyyy. M. d.",
                  "yyyy년 M월 d일 dddd", "tt h:mm:ss", ".", ":", "오전", "오후", false, false, true,
                  6, 0, "1월", "1월", "월요일", "BC|AD"},
         Readings{"zh_CN", "zh", platform::CAL_GREGORIAN, "yyyy/M/d", "yyyy年M月d日dddd", "HH:mm:ss",
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "gyyyy年M月d日dddd", "H:mm:ss", "/", ":", "午前", "午後", false, true, false, 6,
                  0, "1月", "1月", "月曜日", "M|T|S|H|R"},
         // Buddhist by CLDR default.
-        Readings{"th_TH", "th", platform::CAL_THAI, "d/M/yy", "ddddที่ d MMMM g yyyy", "HH:mm:ss",
+        Readings{"th_TH", "th", platform::CAL_THAI, "d/M/yyyy", "ddddที่ d MMMM g yyyy", "HH:mm:ss",
                  "/", ":", "ก่อนเที่ยง", "หลังเที่ยง", true, true, false, 6, 0, "มกราคม", "ม.ค.",
                  "วันจันทร์", "พ.ศ."},
         Readings{"he_IL", "he", platform::CAL_GREGORIAN, "d.M.yyyy", "dddd, d בMMMM yyyy",
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Readings{"fa_IR", "fa", platform::CAL_GREGORIAN, "yyyy/M/d", "dddd d MMMM yyyy", "H:mm:ss",
                  "/", ":", "قبل‌ازظهر", "بعدازظهر", false, true, false, 5, 0, "ژانویه",
                  "ژانویه", "دوشنبه", "ق.م.|م."},
-        Readings{"en_US_POSIX", "en", platform::CAL_GREGORIAN, "M/d/yy", "dddd, MMMM d, yyyy",
+        Readings{"en_US_POSIX", "en", platform::CAL_GREGORIAN, "M/d/yyyy", "dddd, MMMM d, yyyy",
                  "h:mm:ss tt", "/", ":", "AM", "PM", false, false, false, 6, 0, "January", "Jan",
                  "Monday", "BC|AD"}),
     [](const ::testing::TestParamInfo<Readings>& info) {
@@ -269,6 +270,9 @@ TEST(LocaleNameFromEnvironment, Table) {
         {nullptr, nullptr, "de_DE.ISO-8859-15@euro", "de_DE"},
         {nullptr, "sr_RS@latin", nullptr, "sr_RS"},
         {nullptr, "ja_JP.UTF-8@calendar=japanese", nullptr, "ja_JP@calendar=japanese"},
+        {nullptr, "ja_JP@calendar=Japanese", nullptr, "ja_JP@calendar=japanese"},
+        {"C.UTF-8@calendar=hebrew", nullptr, nullptr, "en_US_POSIX@calendar=hebrew"},
+        {nullptr, nullptr, "ar_SA.UTF-8@calendar=islamic-civil", "ar_SA@calendar=islamic-civil"},
         {nullptr, "th_TH", nullptr, "th_TH"},
     };
     for (const Case& t : cases)
@@ -278,13 +282,64 @@ TEST(LocaleNameFromEnvironment, Table) {
             << (t.lang ? t.lang : "-");
 }
 
-TEST(CurrentLocale, IsWhatWasSet) {
-    const LocaleSettings saved = platform::currentLocale();
-    LocaleSettings l;
-    l.shortDatePattern = QStringLiteral("dd.MM.yyyy");
-    platform::setCurrentLocale(l);
-    EXPECT_EQ(platform::currentLocale().shortDatePattern, "dd.MM.yyyy");
-    platform::setCurrentLocale(saved);
+TEST(LocaleNameFromEnvironment, UnknownKeywordsAreDroppedAndNamedOnStderr) {
+    struct Case {
+        const char* lcTime;
+        const char* name;
+        const char* stderrText;
+    };
+    const Case cases[] = {
+        {"ja_JP.UTF-8@calendar=japanese;fw=mon", "ja_JP@calendar=japanese",
+         "transTalvon: locale keyword \"fw=mon\" ignored\n"},
+        {"de_DE@colour=blue", "de_DE", "transTalvon: locale keyword \"colour=blue\" ignored\n"},
+        {"de_DE@calendar=lunar", "de_DE",
+         "transTalvon: locale keyword \"calendar=lunar\" ignored\n"},
+        {"th_TH@calendar=buddhist", "th_TH@calendar=buddhist", ""},
+        {"sr_RS@latin", "sr_RS", ""}, // a POSIX modifier, not a keyword
+    };
+    for (const Case& t : cases) {
+        ::testing::internal::CaptureStderr();
+        const QString name = LocaleSettings::localeNameFromEnvironment(nullptr, t.lcTime, nullptr);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), t.stderrText) << t.lcTime;
+        EXPECT_EQ(name, QString::fromUtf8(t.name)) << t.lcTime;
+    }
+    // The kept keyword chooses the calendar.
+    EXPECT_EQ(LocaleSettings::fromIcu(QStringLiteral("de_DE@calendar=japanese")).calendarType,
+              platform::CAL_JAPAN);
+}
+
+TEST(FourDigitYears, TwoDigitYearFieldsAreWidenedAndNothingElse) {
+    struct Case {
+        const char* pattern;
+        const char* widened;
+    };
+    const Case cases[] = {
+        {"M/d/yy", "M/d/yyyy"},       {"dd.MM.yy", "dd.MM.yyyy"},
+        {"yy. M. d.", "yyyy. M. d."}, {"d/M/y", "d/M/yyyy"},
+        {"dd.MM.yyyy", "dd.MM.yyyy"}, {"gyyyy/M/d", "gyyyy/M/d"},
+        {"d 'yy' yy", "d 'yy' yyyy"}, // quoted letters are text
+        {"''yy", "''yyyy"},           {"d MMM yyyy 'г'.", "d MMM yyyy 'г'."},
+        {"h:mm:ss tt", "h:mm:ss tt"},
+    };
+    for (const Case& t : cases)
+        EXPECT_EQ(LocaleSettings::withFourDigitYears(QString::fromUtf8(t.pattern)),
+                  QString::fromUtf8(t.widened))
+            << t.pattern;
+}
+
+TEST(PatternTokens, FieldsQuotedTextAndApostrophes) {
+    const auto tokens = platform::tokenizePattern(u"d 'de' MMMM ''yy 'o''clock'");
+    QStringList seen;
+    for (const platform::PatternToken& t : tokens)
+        seen << (t.field
+                     ? QStringLiteral("%1%2").arg(t.letter).arg(t.length)
+                     : (t.quoted ? QStringLiteral("q[%1]") : QStringLiteral("[%1]")).arg(t.text));
+    EXPECT_EQ(seen.join(u' '), "d1 [ ] q[de] [ ] M4 [ ] ['] y2 [ ] q[o'clock]");
+    // An unclosed quote runs to the end.
+    const auto open = platform::tokenizePattern(u"d 'de");
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_EQ(open[2].text, "de");
+    EXPECT_TRUE(open[2].quoted);
 }
 
 } // namespace

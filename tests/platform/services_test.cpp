@@ -1,5 +1,7 @@
-// Posted private messages, the event-hook registry, beep hook, colours,
-// work area, clock and the layout text height.
+// Posted private messages, the event-hook registry, beep hook, colours, the
+// work area of the real screens, the system clock and the layout text height.
+// A replaced clock is checked where it counts: the two-digit-year windows of
+// tests/platform/locale_icu_test.cpp follow it.
 #include "platform/clock.h"
 #include "platform/eventhooks.h"
 #include "platform/feedback.h"
@@ -9,9 +11,12 @@
 #include "platform/workarea.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -114,24 +119,36 @@ TEST(SystemColours, ResolveThroughThePinnedPalette) {
     platform::resetSystemPalette();
 }
 
-TEST(WorkArea, InjectedProviderAnswers) {
-    platform::setWorkAreaProvider([](const QPoint& p) {
-        return p.x() < 1000 ? QRect(0, 0, 1000, 740) : QRect(1000, 0, 800, 600);
-    });
-    EXPECT_EQ(platform::workAreaAt({10, 10}), QRect(0, 0, 1000, 740));
-    EXPECT_EQ(platform::workAreaAt({1200, 10}), QRect(1000, 0, 800, 600));
-    platform::setWorkAreaProvider({});
-    EXPECT_TRUE(platform::workAreaAt({0, 0}).isValid());
+TEST(WorkArea, TheScreenUnderThePointElseThePrimaryScreen) {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    ASSERT_NE(primary, nullptr);
+    const QRect screen = primary->geometry();
+    EXPECT_EQ(platform::workAreaAt(screen.center()), primary->availableGeometry());
+    EXPECT_EQ(platform::workAreaAt(screen.bottomRight()), primary->availableGeometry());
+    // A point on no screen (a window dragged off the desktop) still gets an area
+    // to place a popup in.
+    EXPECT_EQ(platform::workAreaAt(screen.bottomRight() + QPoint(100000, 100000)),
+              primary->availableGeometry());
 }
 
-TEST(Clock, ReplaceableAndRestorable) {
-    platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 14, 30, 0, 0}; });
-    const auto fixed = platform::now();
-    EXPECT_EQ(fixed.year, 2008);
-    EXPECT_EQ(fixed.day, 12);
-    EXPECT_EQ(fixed.hour, 14);
-    platform::setClock({});
-    EXPECT_GE(platform::now().year, 2024);
+TEST(Clock, SystemClockIsTheLocalDateAndTime) {
+    // Read between two local times; retry while the minute turns over.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QDateTime before = QDateTime::currentDateTime();
+        const platform::LocalDateTime t = platform::now();
+        const QDateTime after = QDateTime::currentDateTime();
+        if (before.date() != after.date() || before.time().minute() != after.time().minute())
+            continue;
+        EXPECT_EQ(QDate(t.year, t.month, t.day), before.date());
+        EXPECT_EQ(t.hour, before.time().hour());
+        EXPECT_EQ(t.minute, before.time().minute());
+        EXPECT_GE(t.second, before.time().second());
+        EXPECT_LE(t.second, after.time().second());
+        EXPECT_GE(t.millisecond, 0);
+        EXPECT_LT(t.millisecond, 1000);
+        return;
+    }
+    FAIL() << "the minute kept turning over";
 }
 
 TEST(TextMetrics, MulDivRoundsHalfAwayFromZero) {
