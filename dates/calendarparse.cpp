@@ -4,14 +4,41 @@
 
 #include "dates/calendars.h"
 #include "dates/converterror.h"
+#include "dates/dateparse.h"
+#include "dates/formatsettings.h"
 #include "dates/runtimeformat.h"
 #include "platform/locale.h"
+#include "platform/patterntokens.h"
+
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace dates {
 namespace {
 
 // The platform reports at most seven eras of a calendar.
 constexpr int maxEras = 7;
+
+// The reading of gregorianFallbackText: four digits, "-", two, "-", two, then
+// an optional time of day.
+std::optional<TDateTime> gregorianFallbackTextToDate(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([0-9]{4})-([0-9]{2})-([0-9]{2})(?:\\s+(.*?))?\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    TDateTime day;
+    if (!m.hasMatch() ||
+        !tryEncodeDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), day))
+        return std::nullopt;
+    if (m.captured(4).isEmpty())
+        return day;
+    int hours, minutes, seconds, ms;
+    std::int64_t time;
+    if (!tryRuntimeStrToTime(m.captured(4), hours, minutes, seconds, ms) ||
+        !tryEncodeTime(hours, minutes, seconds, ms, time))
+        return std::nullopt;
+    return joinDayAndTime(dayNumber(day), time);
+}
 
 enum class Order { dayMonthYear, yearMonthDay, monthDayYear };
 
@@ -20,15 +47,10 @@ enum class Order { dayMonthYear, yearMonthDay, monthDayYear };
 }
 
 Order orderOf(const QString& pattern) {
-    bool quoted = false;
-    for (const QChar c : pattern) {
-        if (c == u'\'') {
-            quoted = !quoted;
+    for (const platform::PatternToken& t : platform::tokenizePattern(pattern)) {
+        if (!t.field)
             continue;
-        }
-        if (quoted)
-            continue;
-        switch (c.toLower().unicode()) {
+        switch (t.letter.toLower().unicode()) {
         case u'd':
             return Order::dayMonthYear;
         case u'y':
@@ -47,16 +69,11 @@ Order orderOf(const QString& pattern) {
 // removed and blanks trimmed.
 QString trailingLiteralOf(const QString& pattern) {
     QString literal;
-    bool quoted = false;
-    for (const QChar c : pattern) {
-        if (c == u'\'') {
-            quoted = !quoted;
-            continue;
-        }
-        if (!quoted && c.unicode() < 0x80 && c.isLetter())
+    for (const platform::PatternToken& t : platform::tokenizePattern(pattern)) {
+        if (t.field)
             literal.clear();
         else
-            literal += c;
+            literal += t.text;
     }
     return literal.trimmed();
 }
@@ -65,19 +82,19 @@ QString trailingLiteralOf(const QString& pattern) {
 // "d בMMMM yyyy"), quotes removed; empty when a blank or a separator comes first.
 QString monthPrefixOf(const QString& pattern) {
     QString literal;
-    bool quoted = false;
-    for (const QChar c : pattern) {
-        if (c == u'\'') {
-            quoted = !quoted;
+    for (const platform::PatternToken& t : platform::tokenizePattern(pattern)) {
+        if (t.field && t.letter == u'M')
+            return literal;
+        if (t.field) {
+            literal.clear();
             continue;
         }
-        const bool patternLetter = !quoted && c.unicode() < 0x80 && c.isLetter();
-        if (patternLetter && c == u'M')
-            return literal;
-        if (!patternLetter && c.isLetter())
-            literal += c;
-        else
-            literal.clear();
+        for (const QChar c : t.text) {
+            if (c.isLetter())
+                literal += c;
+            else
+                literal.clear();
+        }
     }
     return {};
 }
@@ -157,7 +174,7 @@ private:
 
 } // namespace
 
-TDateTime calendarTextToDate(const QString& text) {
+static TDateTime localeCalendarTextToDate(const QString& text) {
     const platform::LocaleSettings& locale = platform::currentLocale();
     const auto table = CreateLocaleCalendarTable();
     const QString pattern = locale.shortDatePattern.trimmed();
@@ -227,6 +244,20 @@ TDateTime calendarTextToDate(const QString& text) {
         break;
     }
 
+    QString rest = tokens.rest();
+    // Patterns that write the era after the date ("M/d/yyyy g"): its name, when
+    // there, says which era the year counts in.
+    if (!pattern.startsWith(u'g', Qt::CaseInsensitive) && pattern.contains(u'g')) {
+        for (int k = 0; k < std::min<int>(int(locale.eraNames.size()), maxEras); ++k) {
+            const QString name = locale.eraNames[k].trimmed();
+            if (!name.isEmpty() && rest.startsWith(name, Qt::CaseInsensitive)) {
+                rest = rest.mid(name.size()).trimmed();
+                offset = eraOffset(locale, k);
+                break;
+            }
+        }
+    }
+
     TcxEraDateTime r;
     r.Year = table->ParseYear(yearText);
     r.Month = table->ParseMonth(r.Year, monthText);
@@ -237,17 +268,6 @@ TDateTime calendarTextToDate(const QString& text) {
     if (offset != 0 && r.Era >= 0 && r.Era < table->Eras().Count())
         r.Year += offset - 1 - table->Eras()[r.Era].YearShift();
 
-    QString rest = tokens.rest();
-    // Patterns that write the era after the date ("d/M/yyyy g").
-    if (!pattern.startsWith(u'g', Qt::CaseInsensitive) && pattern.contains(u'g')) {
-        for (int k = 0; k < std::min<int>(int(locale.eraNames.size()), maxEras); ++k) {
-            const QString name = locale.eraNames[k].trimmed();
-            if (!name.isEmpty() && rest.startsWith(name, Qt::CaseInsensitive)) {
-                rest = rest.mid(name.size()).trimmed();
-                break;
-            }
-        }
-    }
     if (!rest.isEmpty()) {
         int hours, minutes, seconds, ms;
         if (!tryRuntimeStrToTime(rest, hours, minutes, seconds, ms))
@@ -262,6 +282,25 @@ TDateTime calendarTextToDate(const QString& text) {
     if (!table->DayInRange(r.Era, r.Year, r.Month, r.Day))
         fail(text);
     return table->Compose(r);
+}
+
+TDateTime calendarTextToDate(const QString& text) {
+    try {
+        return localeCalendarTextToDate(text);
+    } catch (const EConvertError&) {
+        if (const auto fallback = gregorianFallbackTextToDate(text))
+            return *fallback;
+        throw;
+    }
+}
+
+QString gregorianFallbackText(TDateTime x) {
+    if (!(x >= dates::firstDecomposableDay && x < dates::endOfDecomposableDays))
+        return {};
+    QString text = formatRuntime(QStringLiteral("yyyy'-'mm'-'dd"), x);
+    if (TimePart(x) != 0)
+        text += u' ' + formatRuntime(formatSettings().longTimeFormat, x);
+    return text;
 }
 
 } // namespace dates

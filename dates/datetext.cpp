@@ -14,6 +14,7 @@
 #include "dates/runtimeformat.h"
 #include "dates/smartwords.h"
 #include "platform/clock.h"
+#include "platform/inputtext.h"
 #include "platform/locale.h"
 
 #include <QStringList>
@@ -92,9 +93,11 @@ TDateTime platformParse(const QString& text) {
 }
 
 // The platform's general date-to-text conversion: the runtime's short date and,
-// with a time of day, its long time; "" outside the platform's date range.
+// with a time of day, its long time; "" outside the days the runtime can
+// decompose (years 1..9999). Years before MinYear are dates too: a date typed
+// as 15.04.0008 must not be shown as an empty field.
 QString generalDateText(TDateTime x) {
-    if (!IsDateInRange(x))
+    if (!(x >= dates::firstDecomposableDay && x < dates::endOfDecomposableDays))
         return {};
     QString text = dates::formatRuntime(QStringLiteral("ddddd"), x);
     if (TimePart(x) != 0)
@@ -160,7 +163,7 @@ bool SmartWordToDate(const QString& text, TDateTime& date) {
 
 TDateTime TextToDateSmart(const QString& text) {
     try {
-        QString s = trimBlanks(text);
+        QString s = trimBlanks(platform::normalizeInputText(text));
         if (s.isEmpty())
             return NullDate;
         if (!IsGregorianCalendar())
@@ -190,12 +193,12 @@ bool TryTextToDateSmart(const QString& text, TDateTime& date) {
 bool TryTextToDate(const QString& text, TDateTime& date) {
     date = NullDate;
     try {
+        QString s = platform::normalizeInputText(text);
         if (IsGregorianCalendar()) {
-            QString s = text;
             CleanDateText(s, true);
             date = platformParse(s);
         } else {
-            date = dates::calendarTextToDate(text);
+            date = dates::calendarTextToDate(s);
         }
         return true;
     } catch (const std::exception&) {
@@ -252,8 +255,10 @@ QString DateToText(bool forEditing, bool withTime, bool fourDigitYear, TDateTime
     const auto table = CreateLocaleCalendarTable();
     if (!IsGregorianCalendar(table.get())) {
         auto text = formatWithinBuffer(locale.shortDatePattern, x, *table);
+        // A day the table cannot hold has no text in its calendar; the
+        // Gregorian fallback reads back through the calendar parse.
         if (!text)
-            return generalDateText(x);
+            return dates::gregorianFallbackText(x);
         if (TimePart(x) > 0)
             *text += u' ' + dates::formatRuntime(formatSettings().longTimeFormat, x);
         return *text;

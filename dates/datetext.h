@@ -16,6 +16,9 @@
 // starts with none of the twenty words.
 bool SmartWordToDate(const QString& text, TDateTime& date);
 
+// The converters read text in any script's decimal digits as those digits,
+// drop bidi marks and take no-break spaces as spaces (platform/inputtext.h).
+
 // The text of a date field on validation: a smart word or the locale's date
 // form; the null date for anything else and for a date outside years 1..9999.
 TDateTime TextToDateSmart(const QString& text);

@@ -23,6 +23,9 @@ namespace dates {
 
 constexpr TDateTime firstGregorianDate = -657434.0; // 0100-01-01, the first day of MinYear
 constexpr TDateTime lastGregorianDay = 2958465.0;   // 9999-12-31 00:00
+// 0001-01-01 and 10000-01-01: the days the runtime can decompose lie in between.
+constexpr TDateTime firstDecomposableDay = -693593.0;
+constexpr TDateTime endOfDecomposableDays = 2958466.0;
 constexpr std::int64_t msPerDay = 86400000;
 
 // Day number of a date value: its integer part (the sign rule keeps the time out

@@ -2,6 +2,7 @@
 #include "dates/formatcontroller.h"
 
 #include "dates/formatsettings.h"
+#include "dates/runtimepattern.h"
 #include "dates/smartwords.h"
 #include "platform/locale.h"
 #include "platform/localenotifier.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-bool isAsciiLower(QChar c) {
-    return c.unicode() >= 'a' && c.unicode() <= 'z';
-}
-
-bool startsWithCaseless(const QString& text, qsizetype at, QLatin1StringView word) {
-    return QStringView(text).mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0 &&
-           text.size() - at >= word.size();
-}
+using dates::RuntimePatternToken;
 
 // One analysis: the scan of a format and the formats it names, into one info.
 class Analyser {
@@ -30,6 +24,12 @@ public:
     bool scan(const QString& text, bool nested);
 
 private:
+    bool addToken(const RuntimePatternToken& token, bool nested);
+    bool addField(const RuntimePatternToken& token, bool nested);
+    // A format of the runtime settings analysed in place; nothing inside a
+    // nested one, since nesting goes one level deep.
+    bool scanNamed(const QString& format, bool nested) { return nested || scan(format, true); }
+
     void addItem(quint8 kind, const QString& data) {
         // Only the first year, month, day, ... counts; separators may repeat.
         if (kind >= dtikYear && kind <= dtikAmPm && m_info.DefinedItems[kind])
@@ -53,117 +53,76 @@ private:
 };
 
 bool Analyser::scan(const QString& text, bool nested) {
-    const FormatSettings& settings = formatSettings();
-    QChar lastLetter; // upper case; decides whether "M" means month or minute
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == u'"' || c == u'\'') {
-            const qsizetype end = text.indexOf(c, i + 1);
-            if (end < 0) {
-                addLiteral(text.mid(i + 1));
-                break;
-            }
-            addLiteral(text.mid(i + 1, end - i - 1));
-            i = end + 1;
-            continue;
-        }
-        if (c == u'/') {
-            addItem(dtikDateSeparator, {});
-            ++i;
-            continue;
-        }
-        if (c == u':') {
-            addItem(dtikTimeSeparator, {});
-            ++i;
-            continue;
-        }
-        const QChar upper = isAsciiLower(c) ? c.toUpper() : c;
-        if (upper.unicode() < 'A' || upper.unicode() > 'Z') {
-            addLiteral(QString(c));
-            ++i;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < n && text[i + run] == c)
-            ++run;
-        const int run2 = int(std::min<qsizetype>(run, 2));
-        switch (upper.unicode()) {
-        case 'A':
-            if (startsWithCaseless(text, i, QLatin1StringView("AM/PM"))) {
-                addItem(dtikAmPm, text.mid(i, 5));
-                run = 5;
-            } else if (startsWithCaseless(text, i, QLatin1StringView("A/P"))) {
-                addItem(dtikAmPm, text.mid(i, 3));
-                run = 3;
-            } else if (startsWithCaseless(text, i, QLatin1StringView("AMPM"))) {
-                addItem(dtikAmPm, QStringLiteral("AMPM"));
-                run = 4;
-            } else if (startsWithCaseless(text, i, QLatin1StringView("AAAA"))) {
-                addItem(dtikDay, QStringLiteral("DDDD"));
-                run = 4;
-            } else if (startsWithCaseless(text, i, QLatin1StringView("AAA"))) {
-                addItem(dtikDay, QStringLiteral("DDD"));
-                run = 3;
-            } else {
-                addLiteral(QString(c));
-                run = 1;
-            }
-            break;
-        case 'C':
-            if (!nested) {
-                if (!scan(settings.shortDateFormat, true))
-                    return false;
-                addLiteral(QStringLiteral(" "));
-                if (!scan(settings.longTimeFormat, true))
-                    return false;
-            }
-            break;
-        case 'D':
-            if (run <= 4)
-                addItem(dtikDay, QString(run, u'D'));
-            else if (!nested &&
-                     !scan(run == 5 ? settings.shortDateFormat : settings.longDateFormat, true))
-                return false;
-            break;
-        case 'E':
-        case 'Y':
-            addItem(dtikYear, run > 2 ? QStringLiteral("YYYY") : QStringLiteral("YY"));
-            break;
-        case 'G':
+    for (const RuntimePatternToken& token :
+         dates::tokenizeRuntimePattern(text, dates::RunCase::Exact))
+        if (!addToken(token, nested))
             return false;
-        case 'H':
-            addItem(dtikHour, QString(run2, u'H'));
-            break;
-        case 'M':
-            if (lastLetter == u'H')
-                addItem(dtikMinute, QString(run2, u'N'));
-            else
-                addItem(dtikMonth, QString(std::min<qsizetype>(run, 4), u'M'));
-            break;
-        case 'N':
-            addItem(dtikMinute, QString(run2, u'N'));
-            break;
-        case 'S':
-            addItem(dtikSecond, QString(run2, u'S'));
-            break;
-        case 'T':
-            if (!nested &&
-                !scan(run == 1 ? settings.shortTimeFormat : settings.longTimeFormat, true))
-                return false;
-            break;
-        case 'Z':
-            addItem(dtikMillisecond, QString(std::min<qsizetype>(run, 3), u'Z'));
-            break;
-        default:
-            addLiteral(text.mid(i, run));
-            break;
-        }
-        lastLetter = upper;
-        i += run;
+    return true;
+}
+
+bool Analyser::addToken(const RuntimePatternToken& token, bool nested) {
+    switch (token.kind) {
+    case RuntimePatternToken::Literal:
+        addLiteral(token.text);
+        return true;
+    case RuntimePatternToken::DateSeparator:
+        addItem(dtikDateSeparator, {});
+        return true;
+    case RuntimePatternToken::TimeSeparator:
+        addItem(dtikTimeSeparator, {});
+        return true;
+    case RuntimePatternToken::AmPm:
+        addItem(dtikAmPm, token.text);
+        return true;
+    case RuntimePatternToken::Field:
+        return addField(token, nested);
     }
     return true;
+}
+
+bool Analyser::addField(const RuntimePatternToken& token, bool nested) {
+    const FormatSettings& settings = formatSettings();
+    const int run = token.length;
+    const int run2 = std::min(run, 2);
+    switch (token.letter) {
+    case u'C':
+        if (!scanNamed(settings.shortDateFormat, nested))
+            return false;
+        if (!nested)
+            addLiteral(QStringLiteral(" "));
+        return scanNamed(settings.longTimeFormat, nested);
+    case u'D':
+        if (run <= 4) {
+            addItem(dtikDay, QString(run, u'D'));
+            return true;
+        }
+        return scanNamed(run == 5 ? settings.shortDateFormat : settings.longDateFormat, nested);
+    case u'E':
+    case u'Y':
+        addItem(dtikYear, run > 2 ? QStringLiteral("YYYY") : QStringLiteral("YY"));
+        return true;
+    case u'G':
+        return false;
+    case u'H':
+        addItem(dtikHour, QString(run2, u'H'));
+        return true;
+    case u'M':
+        addItem(dtikMonth, QString(std::min(run, 4), u'M'));
+        return true;
+    case u'N':
+        addItem(dtikMinute, QString(run2, u'N'));
+        return true;
+    case u'S':
+        addItem(dtikSecond, QString(run2, u'S'));
+        return true;
+    case u'T':
+        return scanNamed(run == 1 ? settings.shortTimeFormat : settings.longTimeFormat, nested);
+    case u'Z':
+        addItem(dtikMillisecond, QString(std::min(run, 3), u'Z'));
+        return true;
+    default:
+        return true;
+    }
 }
 
 // 0 "A/P", 1 "AM/PM", 2 the locale's designators.
@@ -282,13 +241,14 @@ quint8 TcxFormatController::LocaleWeekStartDay() {
 int TcxFormatController::DayIndexInWeek(double x) const {
     if (!std::isfinite(x))
         return 0;
+    const quint8 weekStartDay = WeekStartDay();
     // The day is the integral part: -1.25 is 29 December 1899, 06:00. Day 0,
     // 30 December 1899, was a Saturday.
     double fromSaturday = std::fmod(std::trunc(x), 7.0); // (-7, 7)
     if (fromSaturday < 0)
         fromSaturday += 7.0;                             // [0, 6]
     const int weekday = (int(fromSaturday) + 6) % 7 + 1; // Sunday 1 .. Saturday 7
-    const int index = weekday - int(m_weekStartDay) - 1; // [-7, 6]
+    const int index = weekday - int(weekStartDay) - 1;   // [-7, 6]
     return index < 0 ? index + 7 : index;
 }
 
@@ -368,8 +328,15 @@ bool TcxFormatController::ItemAtPosition(const TcxDateTimeFormatInfo& info, int 
     return false;
 }
 
+const TcxFormatController& TcxFormatController::current() const {
+    if (m_settingsGeneration != formatSettingsGeneration())
+        const_cast<TcxFormatController*>(this)->refresh();
+    return *this;
+}
+
 void TcxFormatController::refresh() {
     const FormatSettings& settings = formatSettings();
+    m_settingsGeneration = formatSettingsGeneration();
     m_weekStartDay = LocaleWeekStartDay();
     AnalyseFormat(settings.shortDateFormat, m_dateInfo);
     AnalyseFormat(settings.longTimeFormat, m_timeInfo);
@@ -377,8 +344,12 @@ void TcxFormatController::refresh() {
     m_standardDateMask = classicMask(m_dateInfo, cmmDate);
     const QString dateExpr = dateRegExpr(m_dateInfo);
     m_regExprDateMask = withSmartWords(dateExpr, false);
-    m_regExprDateTimeMask = withSmartWords(
-        dateExpr + QStringLiteral(" ' '(") + timeRegExpr(m_timeInfo) + QStringLiteral(")?"), true);
+    // Without a date part there is nothing for a time to follow.
+    m_regExprDateTimeMask =
+        withSmartWords(dateExpr.isEmpty() ? QString()
+                                          : dateExpr + QStringLiteral(" ' '(") +
+                                                timeRegExpr(m_timeInfo) + QStringLiteral(")?"),
+                       true);
     m_standardDateTimeMask = classicMask(m_dateTimeInfo, cmmDateTime);
     m_dateEditTextFormat = editTextFormat(m_dateInfo);
     m_dateTimeEditTextFormat = editTextFormat(m_dateTimeInfo);
@@ -590,8 +561,13 @@ QString TcxFormatController::withSmartWords(const QString& mask, bool includeNow
         // An empty translation would be an empty alternative, matching any text.
         if ((includeNow || i != cxSDateNow) && !words[i].isEmpty())
             quoted << quotedForRegExpr(words[i]);
-    return u'(' + mask + QStringLiteral(")|(") + quoted.join(u'|') +
-           QStringLiteral(")((\\+|-)\\d(\\d(\\d\\d?)?)?)?");
+    const QString wordsWithOffset =
+        u'(' + quoted.join(u'|') + QStringLiteral(")((\\+|-)\\d(\\d(\\d\\d?)?)?)?");
+    // A format that failed analysis (an era in the short date) leaves the words
+    // alone: an empty alternative "()" is no valid mask.
+    if (mask.isEmpty())
+        return wordsWithOffset;
+    return u'(' + mask + QStringLiteral(")|") + wordsWithOffset;
 }
 
 TcxFormatController* GlobalFormatController() {

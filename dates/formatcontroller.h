@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // Kinds of an analysed format item.
@@ -81,17 +82,20 @@ public:
     virtual void AddListener(IcxFormatControllerListener* listener);
     virtual void RemoveListener(IcxFormatControllerListener* listener);
 
-    const TcxDateTimeFormatInfo& DateFormatInfo() const { return m_dateInfo; }
-    const TcxDateTimeFormatInfo& TimeFormatInfo() const { return m_timeInfo; }
-    const TcxDateTimeFormatInfo& DateTimeFormatInfo() const { return m_dateTimeInfo; }
-    const QString& StandardDateMask() const { return m_standardDateMask; }
-    const QString& StandardDateTimeMask() const { return m_standardDateTimeMask; }
-    const QString& RegExprDateMask() const { return m_regExprDateMask; }
-    const QString& RegExprDateTimeMask() const { return m_regExprDateTimeMask; }
-    const QString& DateEditTextFormat() const { return m_dateEditTextFormat; }
-    const QString& DateTimeEditTextFormat() const { return m_dateTimeEditTextFormat; }
-    quint8 WeekStartDay() const { return m_weekStartDay; } // 0 Sunday .. 6 Saturday
-    quint8 FirstWeekRule() const { return m_firstWeekRule; }
+    // What the controller derived from the runtime format settings. Each read
+    // first re-derives everything when the settings were read again since the
+    // last refresh (another locale made current), so no reader sees a stale mask.
+    const TcxDateTimeFormatInfo& DateFormatInfo() const { return current().m_dateInfo; }
+    const TcxDateTimeFormatInfo& TimeFormatInfo() const { return current().m_timeInfo; }
+    const TcxDateTimeFormatInfo& DateTimeFormatInfo() const { return current().m_dateTimeInfo; }
+    const QString& StandardDateMask() const { return current().m_standardDateMask; }
+    const QString& StandardDateTimeMask() const { return current().m_standardDateTimeMask; }
+    const QString& RegExprDateMask() const { return current().m_regExprDateMask; }
+    const QString& RegExprDateTimeMask() const { return current().m_regExprDateTimeMask; }
+    const QString& DateEditTextFormat() const { return current().m_dateEditTextFormat; }
+    const QString& DateTimeEditTextFormat() const { return current().m_dateTimeEditTextFormat; }
+    quint8 WeekStartDay() const { return current().m_weekStartDay; } // 0 Sunday .. 6 Saturday
+    quint8 FirstWeekRule() const { return current().m_firstWeekRule; }
 
     // The locale's first day of the week, 0 Sunday .. 6 Saturday.
     static quint8 LocaleWeekStartDay();
@@ -120,7 +124,8 @@ public:
     static QString dateRegExpr(const TcxDateTimeFormatInfo& info);
     static QString timeRegExpr(const TcxDateTimeFormatInfo& info);
     static QString editTextFormat(const TcxDateTimeFormatInfo& info);
-    // (mask)|(words)((\+|-)\d(\d(\d\d?)?)?)? with the smart words read now.
+    // (mask)|(words)((\+|-)\d(\d(\d\d?)?)?)? with the smart words read now;
+    // the words and their tail alone for an empty mask.
     static QString withSmartWords(const QString& mask, bool includeNow);
     // Text as the mask dialect's literal: apostrophe-free runs in single
     // quotes, each apostrophe as \'.
@@ -138,6 +143,7 @@ private:
     explicit TcxFormatController(NoRefresh);
     friend TcxFormatController* GlobalFormatController();
 
+    const TcxFormatController& current() const;
     void startWatching();
     void stopWatching();
     void dispatch(Notice notice);
@@ -153,6 +159,7 @@ private:
     QString m_dateTimeEditTextFormat;
     quint8 m_weekStartDay = 0;
     quint8 m_firstWeekRule = 0;
+    std::uint64_t m_settingsGeneration = 0; // of the runtime settings last derived from
     std::vector<IcxFormatControllerListener*> m_listeners; // not owned
     bool m_watching = false;
     QMetaObject::Connection m_localeConnection;

@@ -2,13 +2,20 @@
 // tests/dates/fmt_settings_test.cpp.
 #include "dates/formatsettings.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace {
 
-std::optional<FormatSettings>& runtime() {
-    static std::optional<FormatSettings> settings;
-    return settings;
+struct Runtime {
+    std::optional<FormatSettings> settings;
+    std::uint64_t localeGeneration = 0; // of the platform locale last read
+    std::uint64_t generation = 0;       // raised by every read
+};
+
+Runtime& runtime() {
+    static Runtime r;
+    return r;
 }
 
 bool& updateSwitch() {
@@ -120,13 +127,23 @@ FormatSettings FormatSettings::fromLocale(const platform::LocaleSettings& locale
 }
 
 const FormatSettings& formatSettings() {
-    if (!runtime())
+    Runtime& r = runtime();
+    if (!r.settings ||
+        (updateSwitch() && r.localeGeneration != platform::currentLocaleGeneration()))
         readFormatSettings();
-    return *runtime();
+    return *r.settings;
 }
 
 void readFormatSettings() {
-    runtime() = FormatSettings::fromLocale(platform::currentLocale());
+    Runtime& r = runtime();
+    r.settings = FormatSettings::fromLocale(platform::currentLocale());
+    r.localeGeneration = platform::currentLocaleGeneration();
+    ++r.generation;
+}
+
+std::uint64_t formatSettingsGeneration() {
+    formatSettings();
+    return runtime().generation;
 }
 
 bool updateFormatSettings() {
@@ -134,5 +151,9 @@ bool updateFormatSettings() {
 }
 
 void setUpdateFormatSettings(bool on) {
+    // A locale made current while the switch was on counts, even when nothing
+    // has read the settings since.
+    if (!on)
+        formatSettings();
     updateSwitch() = on;
 }

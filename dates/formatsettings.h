@@ -1,8 +1,8 @@
 // The runtime's date and time format settings: what the format controller and
 // the date text code read instead of the raw locale. Built from the current
-// platform locale at first use and rebuilt when the regional settings change
-// (era-rewritten date patterns, time formats built from the hour style, single
-// separator characters, defaults where the locale gives nothing).
+// platform locale at first use and rebuilt at the next use after another locale
+// is made current, while the update switch is on (era-rewritten date patterns, time formats built
+// from the hour style, single separator characters, defaults where the locale gives nothing).
 // Covered by tests/dates/fmt_settings_test.cpp.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 struct FormatSettings {
     QString shortDateFormat = QStringLiteral("m/d/yy");
@@ -36,10 +37,15 @@ struct FormatSettings {
     static QString eraRewritten(const QString& pattern, int calendarType, const QString& language);
 };
 
-// The runtime settings, read from platform::currentLocale() at the first call.
+// The runtime settings, read from platform::currentLocale() at the first call
+// and again whenever another locale has been made current since the last read
+// and updateFormatSettings() is on.
 const FormatSettings& formatSettings();
-// Reads them again from platform::currentLocale().
+// Reads them again from platform::currentLocale(), whatever the switch says.
 void readFormatSettings();
+// Raised by every read: the format controller re-derives its masks when it
+// moved.
+std::uint64_t formatSettingsGeneration();
 
 // The application's switch that lets a regional-settings change re-read the
 // runtime settings; on by default.

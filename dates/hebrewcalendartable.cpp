@@ -199,16 +199,19 @@ int TcxHebrewCalendarTable::ParseDay(const QString& text) const {
 }
 
 int TcxHebrewCalendarTable::ParseMonth(int year, const QString& text) const {
-    const int numeral = dates::hebrewNumeralValue(text);
-    if (numeral != 0 && MonthInRange(year, numeral))
-        return numeral;
+    // Names first: a month name is made of Hebrew letters too, and read as a
+    // numeral it names another month (אב, Av, would be 1 + 2 = Kislev).
     for (int month = 1; month <= 13; ++month) {
         const QString name = dates::calendarMonthName(*this, year, month);
         if (!name.isEmpty() && text.compare(name, Qt::CaseInsensitive) == 0)
             return month;
+    }
+    const int numeral = dates::hebrewNumeralValue(text);
+    if (numeral != 0 && MonthInRange(year, numeral))
+        return numeral;
+    for (int month = 1; month <= 13; ++month)
         if (text == dates::hebrewNumeralText(month))
             return month;
-    }
     return TcxCustomCalendarTable::ParseMonth(year, text);
 }
 

@@ -1,4 +1,4 @@
-// The Japanese era calendar (Meiji, Taisho, Showa, Heisei), and the base of the
+// The Japanese era calendar (Meiji, Taisho, Showa, Heisei, Reiwa), and the base of the
 // one-era Taiwan, Korean and Thai tables: Gregorian months and leap years, years
 // counted within eras. Covered by tests/dates/cal_eras.cpp and cal_sweep.cpp.
 #pragma once
@@ -8,6 +8,9 @@
 class TcxJapaneseCalendarTable : public TcxGregorianCalendarTable {
 public:
     TcxJapaneseCalendarTable();
+
+    // Reiwa 7981 is 9999, the last year of the date values.
+    static constexpr int lastReiwaYear = 9999 - 2018;
 
     using TcxGregorianCalendarTable::Compose;
     using TcxGregorianCalendarTable::Split;

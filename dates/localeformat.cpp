@@ -2,6 +2,7 @@
 #include "dates/localeformat.h"
 
 #include "platform/locale.h"
+#include "platform/patterntokens.h"
 
 namespace dates {
 namespace {
@@ -28,6 +29,16 @@ bool countsEraYears(int id) {
 
 QString padded(long long value, int width) {
     return QString::number(value).rightJustified(width, u'0');
+}
+
+// Years of calendars that count them within restarting eras are written without
+// leading zeros; the others keep the pattern's width.
+QString yearText(int calendarId, int year, int run) {
+    if (run == 1)
+        return QString::number(countsEraYears(calendarId) ? year : year % 100);
+    if (run == 2)
+        return padded(year % 100, 2);
+    return countsEraYears(calendarId) ? QString::number(year) : padded(year, 4);
 }
 
 std::optional<QString> monthName(const TcxCustomCalendarTable& table, const TcxEraDateTime& r,
@@ -65,102 +76,72 @@ QString localeEraName(const TcxCustomCalendarTable& table, const TcxEraDateTime&
     return index < locale.eraNames.size() ? locale.eraNames[index] : QString();
 }
 
+namespace {
+
+// The text of one field of a locale pattern; nothing when the locale has no
+// name for it.
+std::optional<QString> fieldText(const platform::PatternToken& field, TDateTime x,
+                                 const TcxEraDateTime& r, const TcxCustomCalendarTable& table) {
+    const platform::LocaleSettings& locale = platform::currentLocale();
+    const int run = field.length;
+    switch (field.letter.unicode()) {
+    case u'd':
+        if (run <= 2)
+            return run == 1 ? QString::number(r.Day) : padded(r.Day, 2);
+        return (run == 3 ? locale.shortDayNames
+                         : locale.longDayNames)[size_t(table.DayOfWeekIndex(x))];
+    case u'M':
+        if (run <= 2)
+            return run == 1 ? QString::number(r.Month) : padded(r.Month, 2);
+        return monthName(table, r, run >= 4);
+    case u'y':
+        return yearText(table.CalendarId(), r.Year, run);
+    case u'g': {
+        const QString era = localeEraName(table, r);
+        if (era.isEmpty())
+            return std::nullopt;
+        return era;
+    }
+    case u'h': {
+        const int hour = r.Hours % 12 == 0 ? 12 : r.Hours % 12;
+        return run == 1 ? QString::number(hour) : padded(hour, 2);
+    }
+    case u'H':
+        return run == 1 ? QString::number(r.Hours) : padded(r.Hours, 2);
+    case u'm':
+        return run == 1 ? QString::number(r.Minutes) : padded(r.Minutes, 2);
+    case u's':
+        return run == 1 ? QString::number(r.Seconds) : padded(r.Seconds, 2);
+    case u't': {
+        const QString& designator = r.Hours < 12 ? locale.amDesignator : locale.pmDesignator;
+        return run == 1 ? designator.left(1) : designator;
+    }
+    default:
+        return QString(run, field.letter);
+    }
+}
+
+} // namespace
+
 std::optional<QString> formatLocalePattern(const QString& pattern, TDateTime x,
                                            const TcxCustomCalendarTable& table) {
-    if (!table.DateInRange(x))
+    // Split clamps into the table's range (the Hebrew table does), so a day
+    // outside it would be written as the first or last day of the table.
+    const TDateTime day = DatePart(x);
+    if (day < DatePart(table.FirstDate()) || day > DatePart(table.LastDate()) ||
+        !table.DateInRange(x))
         return std::nullopt;
-    const platform::LocaleSettings& locale = platform::currentLocale();
     const TcxEraDateTime r = table.Split(x);
-    const int id = table.CalendarId();
     QString out;
-    qsizetype i = 0;
-    const qsizetype n = pattern.size();
-    while (i < n) {
-        const QChar c = pattern[i];
-        if (c == u'\'') {
-            // Quoted text; two apostrophes stand for one, inside or outside.
-            if (i + 1 < n && pattern[i + 1] == u'\'') {
-                out += u'\'';
-                i += 2;
-                continue;
-            }
-            ++i;
-            while (i < n) {
-                if (pattern[i] == u'\'') {
-                    if (i + 1 < n && pattern[i + 1] == u'\'') {
-                        out += u'\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                out += pattern[i++];
-            }
+    for (const platform::PatternToken& token : platform::tokenizePattern(pattern)) {
+        if (!token.field) {
+            out += token.text;
             continue;
         }
-        qsizetype run = 1;
-        while (i + run < n && pattern[i + run] == c)
-            ++run;
-        switch (c.unicode()) {
-        case u'd':
-            if (run <= 2) {
-                out += run == 1 ? QString::number(r.Day) : padded(r.Day, 2);
-            } else {
-                const int weekday = table.DayOfWeekIndex(x);
-                out += run == 3 ? locale.shortDayNames[size_t(weekday)]
-                                : locale.longDayNames[size_t(weekday)];
-            }
-            break;
-        case u'M':
-            if (run <= 2) {
-                out += run == 1 ? QString::number(r.Month) : padded(r.Month, 2);
-            } else {
-                const auto name = monthName(table, r, run >= 4);
-                if (!name)
-                    return std::nullopt;
-                out += *name;
-            }
-            break;
-        case u'y':
-            if (run == 1)
-                out += QString::number(countsEraYears(id) ? r.Year : r.Year % 100);
-            else if (run == 2)
-                out += padded(r.Year % 100, 2);
-            else
-                out += countsEraYears(id) ? QString::number(r.Year) : padded(r.Year, 4);
-            break;
-        case u'g': {
-            const QString era = localeEraName(table, r);
-            if (era.isEmpty())
-                return std::nullopt;
-            out += era;
-            break;
-        }
-        case u'h': {
-            const int hour = r.Hours % 12 == 0 ? 12 : r.Hours % 12;
-            out += run == 1 ? QString::number(hour) : padded(hour, 2);
-            break;
-        }
-        case u'H':
-            out += run == 1 ? QString::number(r.Hours) : padded(r.Hours, 2);
-            break;
-        case u'm':
-            out += run == 1 ? QString::number(r.Minutes) : padded(r.Minutes, 2);
-            break;
-        case u's':
-            out += run == 1 ? QString::number(r.Seconds) : padded(r.Seconds, 2);
-            break;
-        case u't': {
-            const QString& designator = r.Hours < 12 ? locale.amDesignator : locale.pmDesignator;
-            out += run == 1 ? designator.left(1) : designator;
-            break;
-        }
-        default:
-            out += QString(run, c);
-            break;
-        }
-        i += run;
+        const auto text = fieldText(token, x, r, table);
+        if (!text)
+            return std::nullopt;
+        out += *text;
     }
     return out;
 }

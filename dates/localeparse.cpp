@@ -4,6 +4,7 @@
 
 #include "dates/runtimeformat.h"
 #include "platform/locale.h"
+#include "platform/patterntokens.h"
 
 #include <QStringList>
 
@@ -30,26 +31,17 @@ bool isWordChar(QChar c) {
 // the pattern lacks a field.
 std::array<Field, 3> fieldOrderOf(const QString& pattern) {
     qsizetype day = -1, month = -1, year = -1;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        if (c == u'\'') {
-            quoted = !quoted;
-            ++i;
+    const std::vector<platform::PatternToken> tokens = platform::tokenizePattern(pattern);
+    for (qsizetype i = 0; i < qsizetype(tokens.size()); ++i) {
+        const platform::PatternToken& t = tokens[size_t(i)];
+        if (!t.field)
             continue;
-        }
-        qsizetype run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
-        if (!quoted) {
-            if (c == u'd' && run <= 2 && day < 0)
-                day = i;
-            else if (c == u'M' && month < 0)
-                month = i;
-            else if (c == u'y' && year < 0)
-                year = i;
-        }
-        i += run;
+        if (t.letter == u'd' && t.length <= 2 && day < 0)
+            day = i;
+        else if (t.letter == u'M' && month < 0)
+            month = i;
+        else if (t.letter == u'y' && year < 0)
+            year = i;
     }
     if (day < 0 || month < 0 || year < 0)
         return {fieldMonth, fieldDay, fieldYear};

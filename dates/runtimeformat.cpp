@@ -7,9 +7,11 @@
 #include "dates/dateparse.h"
 #include "dates/formatsettings.h"
 #include "dates/localeformat.h"
+#include "dates/runtimepattern.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,60 +20,20 @@
 namespace dates {
 namespace {
 
+using dates::RuntimePatternToken;
+
 // Nested short/long formats ("ddddd" inside "c") cannot recurse further than this;
 // a settings pattern naming itself would otherwise never end.
 constexpr int maxNesting = 3;
-// 0001-01-01 and 10000-01-01 as day numbers: the runtime's representable days.
-constexpr double firstRuntimeDay = -693593.0;
-constexpr double endOfRuntimeDays = 2958466.0;
-
-bool isAsciiLetter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-}
-
-char16_t upperAscii(QChar c) {
-    const char16_t u = c.unicode();
-    return u >= 'a' && u <= 'z' ? char16_t(u - 32) : u;
-}
-
-bool startsWithCaseless(const QString& text, qsizetype at, QLatin1StringView word) {
-    return text.size() - at >= word.size() &&
-           QStringView(text).mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
-}
-
-qsizetype runOf(const QString& text, qsizetype at) {
-    const char16_t letter = upperAscii(text[at]);
-    qsizetype j = at;
-    while (j < text.size() && upperAscii(text[j]) == letter)
-        ++j;
-    return j - at;
-}
 
 QString padded(long long value, int width) {
     return QString::number(value).rightJustified(width, u'0');
 }
 
-// Whether the pattern, outside quoted text, holds "ampm", "am/pm" or "a/p".
-bool hasAmPmSpecifier(const QString& pattern) {
-    QChar quote;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == u'\'' || c == u'"') {
-            quote = c;
-            continue;
-        }
-        if (upperAscii(c) == u'A' && (startsWithCaseless(pattern, i, QLatin1StringView("AM/PM")) ||
-                                      startsWithCaseless(pattern, i, QLatin1StringView("A/P")) ||
-                                      startsWithCaseless(pattern, i, QLatin1StringView("AMPM"))))
-            return true;
-    }
-    return false;
+bool hasAmPmSpecifier(const std::vector<RuntimePatternToken>& tokens) {
+    return std::any_of(tokens.begin(), tokens.end(), [](const RuntimePatternToken& t) {
+        return t.kind == RuntimePatternToken::AmPm;
+    });
 }
 
 QString nameAt(const std::array<QString, 12>& names, int month) {
@@ -88,178 +50,151 @@ public:
     void append(QString& out, const QString& pattern, int depth);
 
 private:
-    void appendEra(QString& out, qsizetype run) const;
+    void appendField(QString& out, const RuntimePatternToken& token, bool twelveHour, int depth);
+    void appendAmPm(QString& out, const QString& marker) const;
+    void appendEra(QString& out, int run) const;
+    QString hourText(int run, bool twelveHour) const;
+    static QString number(int value, int run) {
+        return run == 1 ? QString::number(value) : padded(value, 2);
+    }
 
     TDateTime m_x;
     int m_year = 0, m_month = 0, m_day = 0;
     int m_hour = 0, m_minute = 0, m_second = 0, m_ms = 0;
 };
 
-void RuntimeFormatter::appendEra(QString& out, qsizetype run) const {
+void RuntimeFormatter::appendEra(QString& out, int run) const {
     const auto table = CreateLocaleCalendarTable();
     if (!table->DateInRange(m_x))
         return;
     const TcxEraDateTime r = table->Split(m_x);
     if (run < 0) {
-        const qsizetype digits = -run;
+        const int digits = -run;
         out += digits >= 2 ? padded(r.Year, 2) : QString::number(r.Year);
         return;
     }
     out += localeEraName(*table, r);
 }
 
+void RuntimeFormatter::appendAmPm(QString& out, const QString& marker) const {
+    const bool pm = m_hour >= 12;
+    if (marker.size() == 5) // am/pm as written
+        out += pm ? marker.mid(3, 2) : marker.left(2);
+    else if (marker.size() == 3) // a/p as written
+        out += pm ? marker[2] : marker[0];
+    else
+        out += pm ? formatSettings().timePMString : formatSettings().timeAMString;
+}
+
+QString RuntimeFormatter::hourText(int run, bool twelveHour) const {
+    int hour = m_hour;
+    if (twelveHour) {
+        hour %= 12;
+        if (hour == 0)
+            hour = 12;
+    }
+    return number(hour, run);
+}
+
+void RuntimeFormatter::appendField(QString& out, const RuntimePatternToken& token, bool twelveHour,
+                                   int depth) {
+    const FormatSettings& settings = formatSettings();
+    const int run = token.length;
+    const bool nestingLeft = depth < maxNesting;
+    switch (token.letter) {
+    case u'Y':
+        out += run <= 2 ? padded(((m_year % 100) + 100) % 100, 2) : padded(m_year, 4);
+        break;
+    case u'G':
+        appendEra(out, run);
+        break;
+    case u'E':
+        appendEra(out, -run);
+        break;
+    case u'M':
+        if (run <= 2)
+            out += number(m_month, run);
+        else
+            out += nameAt(run == 3 ? settings.shortMonthNames : settings.longMonthNames, m_month);
+        break;
+    case u'D': {
+        const auto weekday = size_t(dayOfWeekIndex(m_x));
+        if (run <= 2)
+            out += number(m_day, run);
+        else if (run <= 4)
+            out += run == 3 ? settings.shortDayNames[weekday] : settings.longDayNames[weekday];
+        else if (nestingLeft)
+            append(out, run == 5 ? settings.shortDateFormat : settings.longDateFormat, depth + 1);
+        break;
+    }
+    case u'H':
+        out += hourText(run, twelveHour);
+        break;
+    case u'N':
+        out += number(m_minute, run);
+        break;
+    case u'S':
+        out += number(m_second, run);
+        break;
+    case u'Z':
+        out += run == 1 ? QString::number(m_ms) : padded(m_ms, 3);
+        break;
+    case u'T':
+        if (nestingLeft)
+            append(out, run == 1 ? settings.shortTimeFormat : settings.longTimeFormat, depth + 1);
+        break;
+    case u'C':
+        // Each letter is the whole date and time.
+        for (int i = 0; i < run && nestingLeft; ++i) {
+            append(out, settings.shortDateFormat, depth + 1);
+            if (TimePart(m_x) != 0) {
+                out += u' ';
+                append(out, settings.longTimeFormat, depth + 1);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void RuntimeFormatter::append(QString& out, const QString& pattern, int depth) {
     const FormatSettings& settings = formatSettings();
-    const bool twelveHour = hasAmPmSpecifier(pattern);
-    char16_t lastToken = u' ';
-    qsizetype i = 0;
-    const qsizetype n = pattern.size();
-    while (i < n) {
-        const QChar c = pattern[i];
-        if (c == u'\'' || c == u'"') {
-            qsizetype end = pattern.indexOf(c, i + 1);
-            if (end < 0)
-                end = n;
-            out += pattern.mid(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
-        if (c == u'/') {
+    const auto tokens = tokenizeRuntimePattern(pattern, RunCase::Either);
+    const bool twelveHour = hasAmPmSpecifier(tokens);
+    for (const RuntimePatternToken& token : tokens) {
+        switch (token.kind) {
+        case RuntimePatternToken::Literal:
+            out += token.text;
+            break;
+        case RuntimePatternToken::DateSeparator:
             out += settings.dateSeparator;
-            ++i;
-            continue;
-        }
-        if (c == u':') {
+            break;
+        case RuntimePatternToken::TimeSeparator:
             out += settings.timeSeparator;
-            ++i;
-            continue;
-        }
-        if (!isAsciiLetter(c)) {
-            out += c;
-            ++i;
-            continue;
-        }
-        char16_t token = upperAscii(c);
-        if (token == u'M' && lastToken == u'H')
-            token = u'N';
-        lastToken = token;
-        qsizetype run = runOf(pattern, i);
-        switch (token) {
-        case u'Y':
-            out += run <= 2 ? padded(((m_year % 100) + 100) % 100, 2) : padded(m_year, 4);
             break;
-        case u'G':
-            appendEra(out, run);
+        case RuntimePatternToken::AmPm:
+            appendAmPm(out, token.text);
             break;
-        case u'E':
-            appendEra(out, -run);
-            break;
-        case u'M':
-            if (run == 1)
-                out += QString::number(m_month);
-            else if (run == 2)
-                out += padded(m_month, 2);
-            else if (run == 3)
-                out += nameAt(settings.shortMonthNames, m_month);
-            else
-                out += nameAt(settings.longMonthNames, m_month);
-            break;
-        case u'D': {
-            const int weekday = dayOfWeekIndex(m_x);
-            if (run == 1)
-                out += QString::number(m_day);
-            else if (run == 2)
-                out += padded(m_day, 2);
-            else if (run == 3)
-                out += settings.shortDayNames[size_t(weekday)];
-            else if (run == 4)
-                out += settings.longDayNames[size_t(weekday)];
-            else if (depth < maxNesting)
-                append(out, run == 5 ? settings.shortDateFormat : settings.longDateFormat,
-                       depth + 1);
+        case RuntimePatternToken::Field:
+            appendField(out, token, twelveHour, depth);
             break;
         }
-        case u'H': {
-            int hour = m_hour;
-            if (twelveHour) {
-                hour %= 12;
-                if (hour == 0)
-                    hour = 12;
-            }
-            out += run == 1 ? QString::number(hour) : padded(hour, 2);
-            break;
-        }
-        case u'N':
-            out += run == 1 ? QString::number(m_minute) : padded(m_minute, 2);
-            break;
-        case u'S':
-            out += run == 1 ? QString::number(m_second) : padded(m_second, 2);
-            break;
-        case u'Z':
-            out += run == 1 ? QString::number(m_ms) : padded(m_ms, 3);
-            break;
-        case u'T':
-            if (depth < maxNesting)
-                append(out, run == 1 ? settings.shortTimeFormat : settings.longTimeFormat,
-                       depth + 1);
-            break;
-        case u'C':
-            run = 1;
-            if (depth < maxNesting) {
-                append(out, settings.shortDateFormat, depth + 1);
-                if (TimePart(m_x) != 0) {
-                    out += u' ';
-                    append(out, settings.longTimeFormat, depth + 1);
-                }
-            }
-            break;
-        case u'A':
-            if (startsWithCaseless(pattern, i, QLatin1StringView("AM/PM"))) {
-                out += m_hour >= 12 ? pattern.mid(i + 3, 2) : pattern.mid(i, 2);
-                run = 5;
-            } else if (startsWithCaseless(pattern, i, QLatin1StringView("A/P"))) {
-                out += m_hour >= 12 ? pattern[i + 2] : pattern[i];
-                run = 3;
-            } else if (startsWithCaseless(pattern, i, QLatin1StringView("AMPM"))) {
-                out += m_hour >= 12 ? settings.timePMString : settings.timeAMString;
-                run = 4;
-            } else if (run >= 3) {
-                const int weekday = dayOfWeekIndex(m_x);
-                out += run == 3 ? settings.shortDayNames[size_t(weekday)]
-                                : settings.longDayNames[size_t(weekday)];
-                run = qMin<qsizetype>(run, 4);
-            } else {
-                out += c;
-                run = 1;
-            }
-            break;
-        default:
-            out += pattern.mid(i, run);
-            break;
-        }
-        i += run;
     }
 }
 
 // The order of day, month and year in a pattern: the first of e/y, m and d
 // outside quoted text. 0 month-day-year, 1 day-month-year, 2 year-month-day.
 int dateOrderOf(const QString& pattern) {
-    QChar quote;
-    for (const QChar c : pattern) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
+    for (const RuntimePatternToken& token : tokenizeRuntimePattern(pattern, RunCase::Either)) {
+        if (token.kind != RuntimePatternToken::Field)
             continue;
-        }
-        if (c == u'\'' || c == u'"') {
-            quote = c;
-            continue;
-        }
-        switch (upperAscii(c)) {
+        switch (token.letter) {
         case u'E':
         case u'Y':
             return 2;
         case u'M':
+        case u'N':
             return 0;
         case u'D':
             return 1;
@@ -479,8 +414,8 @@ TDateTime runtimeStrToFloatDate(const QString& text) {
     if (error != std::errc() || end != ascii.data() + ascii.size())
         return fail();
     // Beyond the days the runtime can decompose, a number is no date value.
-    if (!std::isfinite(value) || std::trunc(value) < firstRuntimeDay ||
-        std::trunc(value) >= endOfRuntimeDays)
+    if (!std::isfinite(value) || std::trunc(value) < firstDecomposableDay ||
+        std::trunc(value) >= endOfDecomposableDays)
         return fail();
     return value;
 }

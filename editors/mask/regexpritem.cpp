@@ -2,6 +2,7 @@
 // tests/editors_mask/regexpr_test.cpp and regexpr_pcre_test.cpp.
 #include "editors/mask/regexpritem.h"
 
+#include "dates/formatsettings.h"
 #include "platform/locale.h"
 
 #include <QLocale>
@@ -39,10 +40,12 @@ const QString& localeUpper(QChar c, const QString& localeName) {
     return it->second;
 }
 
-bool separatorChar(const QString& separator, QChar& c) {
-    if (separator.isEmpty())
+// The separators come from the runtime format settings, like those of the
+// classic mask and of the generated date masks.
+bool separatorChar(QChar separator, QChar& c) {
+    if (separator.isNull())
         return false;
-    c = separator.at(0);
+    c = separator;
     return true;
 }
 
@@ -94,7 +97,7 @@ bool TcxRegExprSymbol::literalChar(QChar& c) const {
 
 bool TcxRegExprDateSeparator::check(QChar& c, bool) const {
     QChar separator;
-    return separatorChar(platform::currentLocale().dateSeparator, separator) && c == separator;
+    return separatorChar(formatSettings().dateSeparator, separator) && c == separator;
 }
 
 std::unique_ptr<TcxRegExprItem> TcxRegExprDateSeparator::clone() const {
@@ -102,12 +105,12 @@ std::unique_ptr<TcxRegExprItem> TcxRegExprDateSeparator::clone() const {
 }
 
 bool TcxRegExprDateSeparator::literalChar(QChar& c) const {
-    return separatorChar(platform::currentLocale().dateSeparator, c);
+    return separatorChar(formatSettings().dateSeparator, c);
 }
 
 bool TcxRegExprTimeSeparator::check(QChar& c, bool) const {
     QChar separator;
-    return separatorChar(platform::currentLocale().timeSeparator, separator) && c == separator;
+    return separatorChar(formatSettings().timeSeparator, separator) && c == separator;
 }
 
 std::unique_ptr<TcxRegExprItem> TcxRegExprTimeSeparator::clone() const {
@@ -115,7 +118,7 @@ std::unique_ptr<TcxRegExprItem> TcxRegExprTimeSeparator::clone() const {
 }
 
 bool TcxRegExprTimeSeparator::literalChar(QChar& c) const {
-    return separatorChar(platform::currentLocale().timeSeparator, c);
+    return separatorChar(formatSettings().timeSeparator, c);
 }
 
 bool TcxRegExprSubrange::check(QChar& c, bool) const {

@@ -29,12 +29,13 @@ TEST_F(EraTables, SplitAcrossEraBoundaries) {
         int era, year;
         bool inRange;
     } cases[] = {
-        {3, 1868, 9, 7, -1, -120, false}, // before Meiji: base era (Heisei) years
+        {3, 1868, 9, 7, -1, -150, false}, // before Meiji: base era (Reiwa) years
         {3, 1868, 9, 8, 0, 1, true},      {3, 1912, 7, 29, 0, 45, true},
         {3, 1912, 7, 30, 1, 1, true},     {3, 1926, 12, 24, 1, 15, true},
         {3, 1926, 12, 25, 2, 1, true},    {3, 1989, 1, 7, 2, 64, true},
         {3, 1989, 1, 8, 3, 1, true},      {3, 2008, 1, 1, 3, 20, true},
-        {3, 9999, 12, 31, 3, 8011, true}, {4, 1911, 12, 31, -1, 0, false},
+        {3, 2019, 4, 30, 3, 31, true},    {3, 2019, 5, 1, 4, 1, true},
+        {3, 9999, 12, 31, 4, 7981, true}, {4, 1911, 12, 31, -1, 0, false},
         {4, 1912, 1, 1, 0, 1, true},      {4, 2008, 1, 1, 0, 97, true},
         {4, 9999, 12, 31, 0, 8088, true}, {5, 2008, 1, 1, 0, 4341, true},
         {5, 1, 1, 1, 0, 2334, true},      {7, 2008, 1, 1, 0, 2551, true},
@@ -60,7 +61,7 @@ TEST_F(EraTables, RangesAndIdentity) {
         double first, last;
         int firstYear, lastYear, baseShift, eraCount;
     } cases[] = {
-        {3, ymd(1868, 9, 8), ymd(9999, 12, 31), 1, 8011, 1988, 4},
+        {3, ymd(1868, 9, 8), ymd(9999, 12, 31), 1, 7981, 2018, 5},
         {4, ymd(1912, 1, 1), ymd(9999, 12, 31), 1, 8088, 1911, 1},
         {5, ymd(1, 1, 1), ymd(9999, 12, 31), 2334, 12332, -2333, 1},
         {7, ymd(1, 1, 1), ymd(9999, 12, 31), 544, 10542, -543, 1},
@@ -77,17 +78,20 @@ TEST_F(EraTables, RangesAndIdentity) {
         EXPECT_EQ(table->AlgorithmKind(), 1) << c.id;
     }
     const TcxJapaneseCalendarTable japanese;
-    const int numbers[] = {1, 2, 3, 4};
-    for (int i = 0; i < 4; ++i)
+    const int numbers[] = {1, 2, 3, 4, 5};
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(japanese.Eras()[i].Number(), numbers[i]);
     EXPECT_EQ(japanese.Eras()[2].LastEraYear(), 64);
-    EXPECT_EQ(&japanese.BaseEra(), &japanese.Eras()[3]);
+    EXPECT_EQ(japanese.Eras()[3].LastEraYear(), 31);
+    EXPECT_EQ(japanese.Eras()[4].StartDate(), ymd(2019, 5, 1));
+    EXPECT_EQ(&japanese.BaseEra(), &japanese.Eras()[4]);
 }
 
 TEST_F(EraTables, ComposeUsesTheRecordsEraOrTheBaseEra) {
     const TcxJapaneseCalendarTable table;
     EXPECT_EQ(table.Compose(record(2, 64, 1, 7)), ymd(1989, 1, 7));
-    EXPECT_EQ(table.Compose(20, 1, 1), ymd(2008, 1, 1)); // era -1 is Heisei
+    EXPECT_EQ(table.Compose(20, 1, 1), ymd(2038, 1, 1)); // era -1 is Reiwa
+    EXPECT_EQ(table.Compose(record(3, 20, 1, 1)), ymd(2008, 1, 1));
     EXPECT_EQ(table.Compose(record(0, 45, 7, 29)), ymd(1912, 7, 29));
     // Invalid records give FirstDate.
     EXPECT_EQ(table.Compose(record(2, 0, 1, 1)), table.FirstDate());
@@ -102,7 +106,7 @@ TEST_F(EraTables, ComposeUsesTheRecordsEraOrTheBaseEra) {
 
 TEST_F(EraTables, LeapYearsFollowTheRecordsEra) {
     const TcxJapaneseCalendarTable table;
-    // Showa 35 is 1960, a leap year; Heisei 35 would be 2023, which is not.
+    // Showa 35 is 1960, a leap year; Reiwa 35 would be 2053, which is not.
     EXPECT_TRUE(table.IsLeapYearOf(2, 35));
     EXPECT_FALSE(table.IsLeapYearOf(35));
     EXPECT_TRUE(table.DayInRange(2, 35, 2, 29));
@@ -122,9 +126,10 @@ TEST_F(EraTables, RebaseMovesYearsIntoTheirEra) {
         {64, 2, 1, 8, 1, 3},        // Showa 64 from 8 January is Heisei 1
         {64, 2, 1, 7, 64, 2},       // still Showa on 7 January
         {0, 3, 1, 1, 63, 2},        // Heisei 0 is Showa 63
-        {1, -1, 1, 1, 64, 2},       // base-era year 1 is 1989, still Showa on 1 January
-        {1, -1, 1, 8, 1, 3},        // and Heisei from 8 January
-        {-130, -1, 1, 1, -130, -1}, // 1858: before Meiji, left alone
+        {1, -1, 1, 1, 31, 3},       // base-era year 1 is 2019, still Heisei 31 in January
+        {1, -1, 5, 1, 1, 4},        // and Reiwa from 1 May
+        {32, 3, 1, 1, 2, 4},        // Heisei 32 is Reiwa 2
+        {-160, -1, 1, 1, -160, -1}, // 1858: before Meiji, left alone
         {46, 0, 1, 1, 2, 1},        // Meiji 46 is Taisho 2
     };
     for (const Case& c : cases) {

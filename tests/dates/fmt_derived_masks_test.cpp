@@ -1,5 +1,5 @@
-// The two worked locales, every derived string byte for byte, and the edge
-// cases of the generated masks.
+// The two reference locales (US slashes with a 12-hour clock, dotted 24-hour),
+// every derived string byte for byte, and the unusual short date formats.
 #include "fmt_fixture.h"
 
 using namespace fmt_test;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"x(!lll\,\ lll\ \,\ 9999;1; )x", "ddd', 'mmm' , 'yyyy",
                       R"x(([012]?[1-9]|[123]0|31)', '((0?[1-9]|1[012])|('January'|'February')x"},
         // An era gives an empty info: only the smart words can be typed.
-        ShortDateCase{"gg yyyy/M/d", "", "", "", ")|('today'"},
+        ShortDateCase{"gg yyyy/M/d", "", "", "", "'today'"},
         // A literal apostrophe stays a valid literal in the mask and the edit format.
         ShortDateCase{"d\"'\"M", "3:D|0:'|2:M", "!99\\'99;1; ", "dd\"'\"mm",
                       R"x(([012]?[1-9]|[123]0|31)\'((0?[1-9]|1[012])|('Jan')x"}));
@@ -103,7 +103,8 @@ TEST_F(FormatControllerExamples, EraFormatLeavesOnlyTheSmartWords) {
     EXPECT_TRUE(c.DateTimeFormatInfo().isEmpty());
     EXPECT_EQ(c.StandardDateMask(), "");
     EXPECT_EQ(c.StandardDateTimeMask(), "");
-    EXPECT_EQ(c.RegExprDateMask(), "()|(" + kWords + ")" + kTail);
+    EXPECT_EQ(c.RegExprDateMask(), "(" + kWords + ")" + kTail);
+    EXPECT_EQ(c.RegExprDateTimeMask(), "(" + kWords + "|'now')" + kTail);
 }
 
 TEST_F(FormatControllerExamples, SpaceDateSeparatorIsQuotedInTheRegExprOnly) {

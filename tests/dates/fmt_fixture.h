@@ -1,6 +1,6 @@
-// Shared set-up of the format tests: a fixed locale made current for the
-// runtime format settings, restored afterwards, and the two locales of the
-// worked examples.
+// Shared set-up of the format tests: a fixed locale made current (the runtime
+// format settings and the controllers follow it), restored afterwards, and the
+// two reference locales.
 #pragma once
 
 #include "dates/formatcontroller.h"
@@ -58,14 +58,12 @@ protected:
         setUpdateFormatSettings(true);
     }
     void TearDown() override {
-        platform::setCurrentLocale(m_saved);
-        readFormatSettings();
-        cxResetResourceStrings();
         setUpdateFormatSettings(true);
+        platform::setCurrentLocale(m_saved);
+        cxResetResourceStrings();
     }
     static void useLocale(const platform::LocaleSettings& locale) {
         platform::setCurrentLocale(locale);
-        readFormatSettings();
     }
 
 private:

@@ -1,7 +1,8 @@
 // Masks of real ICU locales: each one is well formed in the mask dialect
 // (checked by translating it into a QRegularExpression), admits the locale's
-// own short-date texts where the format is analysable, and admits the smart
-// words; era-based short dates leave only the words.
+// own short-date texts (their years widened to four digits) where the format is
+// analysable, and admits the smart words; era-based short dates leave only the
+// words.
 #include "fmt_fixture.h"
 
 #include "platform/clock.h"
@@ -79,6 +80,15 @@ QString icuShortDate(const char* localeId, int year, int month, int day) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale(localeId)));
+    // With its year widened to four digits, as the platform layer reads it.
+    if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get())) {
+        icu::UnicodeString pattern;
+        simple->toPattern(pattern);
+        const QString widened = platform::LocaleSettings::withFourDigitYears(
+            QString(reinterpret_cast<const QChar*>(pattern.getBuffer()), pattern.length()));
+        simple->applyPattern(icu::UnicodeString(reinterpret_cast<const UChar*>(widened.utf16()),
+                                                int32_t(widened.size())));
+    }
     format->setTimeZone(*icu::TimeZone::getGMT());
     std::unique_ptr<icu::Calendar> gregorian(icu::Calendar::createInstance(
         icu::TimeZone::getGMT()->clone(), icu::Locale("en_US"), status));
@@ -128,7 +138,8 @@ TEST_P(IcuLocaleMasks, WellFormedAndAdmitTheLocalesOwnDates) {
 
     EXPECT_EQ(c.DateFormatInfo().isEmpty(), t.wordsOnly) << t.id;
     if (t.wordsOnly) {
-        EXPECT_TRUE(c.RegExprDateMask().startsWith(QStringLiteral("()|('today'"))) << t.id;
+        EXPECT_TRUE(c.RegExprDateMask().startsWith(QStringLiteral("('today'"))) << t.id;
+        EXPECT_TRUE(c.RegExprDateTimeMask().startsWith(QStringLiteral("('today'"))) << t.id;
         return;
     }
     for (const auto& [y, m, d] :
@@ -142,29 +153,29 @@ TEST_P(IcuLocaleMasks, WellFormedAndAdmitTheLocalesOwnDates) {
     EXPECT_FALSE(date.match(QStringLiteral("x")).hasMatch()) << t.id;
 }
 
-INSTANTIATE_TEST_SUITE_P(RealLocales, IcuLocaleMasks,
-                         ::testing::Values(LocaleCase{"ro_RO", R"x(!99\.99\.9999;1; )x", false},
-                                           LocaleCase{"en_US", "!99/99/99;1; ", false},
-                                           LocaleCase{"de_DE", R"x(!99\.99\.99;1; )x", false},
-                                           LocaleCase{"fr_FR", "!99/99/9999;1; ", false},
-                                           LocaleCase{"hu_HU", R"x(!9999\.\ 99\.\ 99\.;1; )x",
-                                                      false},
-                                           LocaleCase{"ko_KR", R"x(!99\.\ 99\.\ 99\.;1; )x", false},
-                                           LocaleCase{"zh_CN", "!9999/99/99;1; ", false},
-                                           LocaleCase{"ja_JP", "!9999/99/99;1; ", false},
-                                           LocaleCase{"ja_JP@calendar=japanese", "", true},
-                                           LocaleCase{"th_TH", "!99/99/99;1; ", false},
-                                           LocaleCase{"he_IL", R"x(!99\.99\.9999;1; )x", false},
-                                           LocaleCase{"ar_SA", "", true},
-                                           LocaleCase{"ru_RU", R"x(!99\.99\.9999;1; )x", false},
-                                           LocaleCase{"en_US_POSIX", "!99/99/99;1; ", false}),
-                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
-                             std::string name = info.param.id;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RealLocales, IcuLocaleMasks,
+    ::testing::Values(LocaleCase{"ro_RO", R"x(!99\.99\.9999;1; )x", false},
+                      LocaleCase{"en_US", "!99/99/9999;1; ", false},
+                      LocaleCase{"de_DE", R"x(!99\.99\.9999;1; )x", false},
+                      LocaleCase{"fr_FR", "!99/99/9999;1; ", false},
+                      LocaleCase{"hu_HU", R"x(!9999\.\ 99\.\ 99\.;1; )x", false},
+                      LocaleCase{"ko_KR", R"x(!9999\.\ 99\.\ 99\.;1; )x", false},
+                      LocaleCase{"zh_CN", "!9999/99/99;1; ", false},
+                      LocaleCase{"ja_JP", "!9999/99/99;1; ", false},
+                      LocaleCase{"ja_JP@calendar=japanese", "", true},
+                      LocaleCase{"th_TH", "!99/99/9999;1; ", false},
+                      LocaleCase{"he_IL", R"x(!99\.99\.9999;1; )x", false},
+                      LocaleCase{"ar_SA", "", true},
+                      LocaleCase{"ru_RU", R"x(!99\.99\.9999;1; )x", false},
+                      LocaleCase{"en_US_POSIX", "!99/99/9999;1; ", false}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) {
+        std::string name = info.param.id;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 TEST_F(FormatTest, RomanianDateTimeMaskAdmitsATime) {
     useLocale(platform::LocaleSettings::fromIcu(QStringLiteral("ro_RO")));
@@ -182,7 +193,7 @@ TEST_F(FormatTest, KoreanMarkerBeforeTheHour) {
     TcxFormatController c;
     EXPECT_EQ(itemsText(c.TimeFormatInfo()), "8:AMPM|0: |4:12H|10:|5:NN|10:|6:SS");
     const QRegularExpression dateTime = compiled(c.RegExprDateTimeMask());
-    EXPECT_TRUE(dateTime.match(QStringLiteral("08. 3. 15. 오후 3:04:05")).hasMatch())
+    EXPECT_TRUE(dateTime.match(QStringLiteral("2008. 3. 15. 오후 3:04:05")).hasMatch())
         << c.RegExprDateTimeMask().toStdString();
 }
 

@@ -109,11 +109,12 @@ TEST_F(FormatListeners, WatchLivesWhileTheListHasEntries) {
     c.RemoveListener(&b);
     EXPECT_FALSE(c.isWatchingPlatform());
 
-    // Without listeners nothing reacts: the settings stay as they were read.
+    // Without listeners no one is told; the masks follow the locale made
+    // current all the same.
     platform::setCurrentLocale(dottedLocale());
     notifier().notifyLocaleChanged();
     EXPECT_TRUE(log.calls.empty());
-    EXPECT_EQ(c.StandardDateMask(), "!99/99/9999;1; ");
+    EXPECT_EQ(c.StandardDateMask(), R"x(!99\.99\.9999;1; )x");
 
     c.AddListener(&a); // watching again after the list emptied
     notifier().notifyLocaleChanged();

@@ -1,6 +1,10 @@
 // The runtime format settings built from a locale: era rewriting, the time
-// formats built from the hour style, and the defaults for missing readings.
+// formats built from the hour style, the defaults for missing readings, and
+// the settings, the controllers and the mask engine following the locale made
+// current.
 #include "fmt_fixture.h"
+
+#include "editors/mask/regexpr.h"
 
 using namespace fmt_test;
 
@@ -94,15 +98,49 @@ TEST(FormatSettingsLocale, ReadingsCarriedOver) {
     EXPECT_EQ(s.longMonthNames[2], "3月");
 }
 
-using RuntimeFormatSettings = FormatTest;
+using OneSourceForTheLocale = FormatTest;
 
-TEST_F(RuntimeFormatSettings, ReadAgainOnlyWhenAsked) {
+// Whether the mask engine takes the whole text: "/" in a mask is the runtime
+// date separator.
+bool engineAdmits(const QString& mask, const QString& text) {
+    TcxRegExpr engine;
+    engine.CompilePattern(mask);
+    for (QChar c : text)
+        if (!engine.FeedChar(c))
+            return false;
+    return engine.IsComplete();
+}
+
+TEST_F(OneSourceForTheLocale, MakingALocaleCurrentIsAllItTakes) {
     useLocale(usLocale());
+    TcxFormatController own;
     EXPECT_EQ(formatSettings().shortDateFormat, "M/d/yyyy");
+    EXPECT_EQ(GlobalFormatController()->StandardDateMask(), "!99/99/9999;1; ");
+    EXPECT_TRUE(engineAdmits(QStringLiteral("\\d/\\d"), QStringLiteral("1/2")));
+
+    platform::setCurrentLocale(dottedLocale());
+    EXPECT_EQ(formatSettings().shortDateFormat, "dd.MM.yyyy");
+    EXPECT_EQ(formatSettings().dateSeparator, u'.');
+    for (const TcxFormatController* c : {GlobalFormatController(), &own}) {
+        EXPECT_EQ(c->StandardDateMask(), R"x(!99\.99\.9999;1; )x");
+        EXPECT_EQ(c->DateEditTextFormat(), "dd'.'mm'.'yyyy");
+        EXPECT_EQ(c->WeekStartDay(), 1); // Monday
+        EXPECT_TRUE(c->RegExprDateMask().contains(QStringLiteral("'m12'")));
+    }
+    // The regular-expression engine's separator item reads the same settings.
+    EXPECT_TRUE(engineAdmits(QStringLiteral("\\d/\\d"), QStringLiteral("1.2")));
+    EXPECT_FALSE(engineAdmits(QStringLiteral("\\d/\\d"), QStringLiteral("1/2")));
+}
+
+TEST_F(OneSourceForTheLocale, UpdateSwitchOffKeepsTheSettingsUntilReadOnPurpose) {
+    useLocale(usLocale());
+    setUpdateFormatSettings(false);
     platform::setCurrentLocale(dottedLocale());
     EXPECT_EQ(formatSettings().shortDateFormat, "M/d/yyyy");
+    EXPECT_EQ(GlobalFormatController()->StandardDateMask(), "!99/99/9999;1; ");
     readFormatSettings();
     EXPECT_EQ(formatSettings().shortDateFormat, "dd.MM.yyyy");
+    EXPECT_EQ(GlobalFormatController()->StandardDateMask(), R"x(!99\.99\.9999;1; )x");
 }
 
 } // namespace

@@ -32,27 +32,31 @@ protected:
 TEST_F(CalendarParseTest, JapaneseEraTextInAJapaneseCalendarLocale) {
     useIcuLocale("ja_JP@calendar=japanese"); // short date "gyyyy/M/d", narrow eras
     ASSERT_EQ(platform::currentLocale().calendarType, platform::CAL_JAPAN);
-    expectParses("ja_JP@japanese",
-                 {
-                     {"H20/3/15", 39522.0},
-                     {"h20/3/15", 39522.0},
-                     {" H 20/3/15 ", 39522.0},
-                     {"S64/1/7", ymd(1989, 1, 7)},
-                     {"M45/7/29", ymd(1912, 7, 29)},
-                     // An era the table does not list counts from the locale's start.
-                     {"R2/3/15", ymd(2020, 3, 15)},
-                     // Without an era name, the current era of the table.
-                     {"20/3/15", 39522.0},
-                     {"H20/3/15 14:30", ymdhm(2008, 3, 15, 14, 30)},
-                     {"X20/3/15", NullDate},
-                     {"H20/2/30", NullDate},
-                     {"H20/13/1", NullDate},
-                     {"H20/3/15 25:00", NullDate},
-                     {"H20/3", NullDate},
-                     // Smart words belong to the Gregorian date field only.
-                     {"today", NullDate},
-                     {"", NullDate},
-                 });
+    expectParses("ja_JP@japanese", {
+                                       {"H20/3/15", 39522.0},
+                                       {"h20/3/15", 39522.0},
+                                       {" H 20/3/15 ", 39522.0},
+                                       {"S64/1/7", ymd(1989, 1, 7)},
+                                       {"M45/7/29", ymd(1912, 7, 29)},
+                                       {"R2/3/15", ymd(2020, 3, 15)},
+                                       {"R1/5/1", ymd(2019, 5, 1)},
+                                       {"H31/4/30", ymd(2019, 4, 30)},
+                                       // Without an era name, the current era of the table.
+                                       {"20/3/15", ymd(2038, 3, 15)},
+                                       // Before Meiji the field shows the Gregorian date.
+                                       {"1850-01-01", ymd(1850, 1, 1)},
+                                       {"1850-01-01 14:30", ymdhm(1850, 1, 1, 14, 30)},
+                                       {"1850-13-01", NullDate},
+                                       {"H20/3/15 14:30", ymdhm(2008, 3, 15, 14, 30)},
+                                       {"X20/3/15", NullDate},
+                                       {"H20/2/30", NullDate},
+                                       {"H20/13/1", NullDate},
+                                       {"H20/3/15 25:00", NullDate},
+                                       {"H20/3", NullDate},
+                                       // Smart words belong to the Gregorian date field only.
+                                       {"today", NullDate},
+                                       {"", NullDate},
+                                   });
 }
 
 TEST_F(CalendarParseTest, OneEraCalendars) {
@@ -95,6 +99,19 @@ TEST_F(CalendarParseTest, MonthNamesOfTwoWordsJoinWhenTheSeparatorIsABlank) {
                                      {"ט״ו אדר ב׳ תשס״ח 10:00", ymdhm(2008, 3, 22, 10, 0)},
                                      {"15 7 5768", ymd(2008, 3, 22)},
                                  });
+}
+
+TEST_F(CalendarParseTest, HebrewMonthNamesAreNamesBeforeNumerals) {
+    useIcuLocale("he_IL@calendar=hebrew");
+    // 6 Av 5604: read as a numeral, אב (1 + 2) would be Kislev.
+    const QString text = DateToText(false, false, true, ymd(1844, 7, 22));
+    EXPECT_EQ(TextToDateSmart(text), ymd(1844, 7, 22)) << text.toStdString();
+    // After the last year of the table, and before its first, the Gregorian form.
+    for (const TDateTime x : {ymd(2240, 1, 1), ymd(1500, 6, 1), ymd(9999, 12, 31)}) {
+        const QString outside = DateToText(false, false, true, x);
+        EXPECT_FALSE(outside.isEmpty());
+        EXPECT_EQ(TextToDateSmart(outside), x) << outside.toStdString();
+    }
 }
 
 TEST_F(CalendarParseTest, DisplayTextReadsBack) {

@@ -73,8 +73,6 @@ protected:
     }
     static void useLocale(const platform::LocaleSettings& locale) {
         platform::setCurrentLocale(locale);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     // A real locale read from ICU on the fixed day (its two-digit-year window
     // depends on today).

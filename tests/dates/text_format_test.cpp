@@ -69,26 +69,33 @@ TEST_F(FormatTextTest, FourDigitYearWidensATwoDigitYearPattern) {
 
 TEST_F(FormatTextTest, RealLocales) {
     useIcuLocale("en_US");
-    EXPECT_EQ(DateToText(false, false, false, 39522.5), QStringLiteral("3/15/08 12:00:00 PM"));
+    EXPECT_EQ(DateToText(false, false, false, 39522.5), QStringLiteral("3/15/2008 12:00:00 PM"));
     EXPECT_EQ(DateToText(false, false, true, 39522.0), QStringLiteral("3/15/2008"));
-    EXPECT_EQ(DateToText(true, false, false, 39522.5), QStringLiteral("03/15/08"));
-    EXPECT_EQ(DateToText(true, true, false, 39522.5), QStringLiteral("03/15/08 12:00:00 PM"));
+    EXPECT_EQ(DateToText(true, false, false, 39522.5), QStringLiteral("03/15/2008"));
+    EXPECT_EQ(DateToText(true, true, false, 39522.5), QStringLiteral("03/15/2008 12:00:00 PM"));
     useIcuLocale("hu_HU");
     EXPECT_EQ(DateToText(false, false, false, 39522.0), QStringLiteral("2008. 03. 15."));
     useIcuLocale("ko_KR");
-    EXPECT_EQ(DateToText(false, false, false, 39522.0), QStringLiteral("08. 3. 15."));
+    EXPECT_EQ(DateToText(false, false, false, 39522.0), QStringLiteral("2008. 3. 15."));
     useIcuLocale("ja_JP@calendar=japanese");
     EXPECT_EQ(DateToText(false, false, false, 39522.0), QStringLiteral("H20/3/15"));
     // Non-Gregorian: the runtime's long time follows a time of day.
     EXPECT_EQ(DateToText(false, false, false, 39522.75), QStringLiteral("H20/3/15 18:00:00"));
     useIcuLocale("th_TH");
-    EXPECT_EQ(DateToText(false, false, false, 39522.0), QStringLiteral("15/3/51"));
+    EXPECT_EQ(DateToText(false, false, false, 39522.0), QStringLiteral("15/3/2551"));
 }
 
-TEST_F(FormatTextTest, DatesOutsideThePlatformRangeHaveNoText) {
-    // The Gregorian table and the platform's general conversion start in year 100.
-    EXPECT_EQ(DateToText(false, false, false, ymd(50, 1, 1)), QString());
+TEST_F(FormatTextTest, EveryDayOfTheRuntimeHasATextThatReadsBack) {
+    // Before year 100 the Gregorian table has no record; the runtime's short
+    // date format writes the day with four year digits all the same.
+    for (const TDateTime x : {ymd(1, 1, 1), ymd(8, 4, 15), ymd(50, 1, 1), ymd(99, 12, 31)}) {
+        const QString text = DateToText(false, false, false, x);
+        EXPECT_EQ(text.size(), 10) << text.toStdString();
+        EXPECT_EQ(TextToDateSmart(text), x) << text.toStdString();
+    }
+    EXPECT_EQ(DateToText(false, false, false, ymd(8, 4, 15)), QStringLiteral("15.04.0008"));
     EXPECT_EQ(DateToText(false, false, false, ymd(100, 1, 1)), QStringLiteral("01.01.0100"));
+    // Past 9999 there is no date to write.
     EXPECT_EQ(DateToText(false, false, false, 3e6), QString());
 }
 
