@@ -174,4 +174,51 @@ bool Program::waitForFirstPaint(int ms) {
     return true;
 }
 
+std::optional<QString> clipboardText(int ms) {
+    Connection x;
+    if (!x.ok())
+        return std::nullopt;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data;
+    const xcb_window_t requestor = xcb_generate_id(x.c);
+    xcb_create_window(x.c, XCB_COPY_FROM_PARENT, requestor, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+    const xcb_atom_t clipboard = x.atom("CLIPBOARD");
+    const xcb_atom_t utf8 = x.atom("UTF8_STRING");
+    const xcb_atom_t property = x.atom("TT_E2E_CLIPBOARD");
+    xcb_convert_selection(x.c, requestor, clipboard, utf8, property, XCB_CURRENT_TIME);
+    xcb_flush(x.c);
+    // The owner answers with SelectionNotify; property NONE means it refused.
+    QDeadlineTimer deadline(ms);
+    std::optional<QString> text;
+    while (!deadline.hasExpired()) {
+        xcb_generic_event_t* event = xcb_poll_for_event(x.c);
+        if (!event) {
+            if (xcb_connection_has_error(x.c))
+                break;
+            QThread::msleep(10);
+            continue;
+        }
+        const bool notify = (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
+        const bool granted =
+            notify && reinterpret_cast<xcb_selection_notify_event_t*>(event)->property != 0;
+        free(event);
+        if (!notify)
+            continue;
+        if (granted) {
+            auto* reply = xcb_get_property_reply(
+                x.c, xcb_get_property(x.c, 1, requestor, property, XCB_ATOM_ANY, 0, 1 << 20),
+                nullptr);
+            if (reply) {
+                text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                         xcb_get_property_value_length(reply));
+                free(reply);
+            }
+        }
+        break;
+    }
+    xcb_destroy_window(x.c, requestor);
+    xcb_flush(x.c);
+    return text;
+}
+
 } // namespace e2e

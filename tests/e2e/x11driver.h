@@ -25,6 +25,9 @@ struct Xdo {
 std::optional<std::pair<int, int>> clientSize(const QString& windowId);
 // Sends WM_DELETE_WINDOW, as a close box would.
 bool requestClose(const QString& windowId);
+// The text of the CLIPBOARD selection as its owner hands it out (UTF-8),
+// waiting up to `ms` for the answer; nothing when no one owns it.
+std::optional<QString> clipboardText(int ms = 5000);
 
 // The program under test, started on the display with extra environment.
 class Program {

@@ -1,0 +1,113 @@
+// Dates typed the way people of three locales write them, through the real
+// program: the field takes a four-digit year in the locale's order, shows what
+// was typed once the focus has left it (read back by copying it, as a person
+// would), and the button sends that day to the server. Years before 1000 keep
+// their four digits (15.04.0008).
+#include "data/dbsupport.h"
+#include "x11driver.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
+
+struct LocaleCase {
+    const char* lang;      // LANG of the program; LC_ALL and LC_TIME are empty
+    const char* typed;     // what the person types into the field
+    const char* serverDay; // what o_transfer_talvon receives
+};
+
+class LocaleE2E : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
+        config = qEnvironmentVariable("TT_CONFIG");
+        ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
+    }
+
+    int calls() {
+        return std::stoi(admin.scalar("SELECT count(*) FROM export.transfer_calls").value());
+    }
+
+    // Waits until the server has recorded `n` calls in all.
+    bool waitForCalls(int n) {
+        QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired()) {
+            if (calls() >= n)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    std::string lastStartDate() {
+        return admin
+            .scalar("SELECT to_char(data_incep, 'YYYY-MM-DD HH24:MI:SS BC') "
+                    "FROM export.transfer_calls ORDER BY id DESC LIMIT 1")
+            .value_or("");
+    }
+
+    // Copies the focused field's whole text the way a keyboard user does and
+    // waits until the clipboard holds `expected`; answers what it last held.
+    static QString copyFieldText(const QString& expected) {
+        Xdo::run({"key", "End", "shift+Home", "ctrl+c"});
+        QString seen;
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            seen = clipboardText(1000).value_or(QString());
+            if (seen == expected)
+                break;
+            QThread::msleep(50);
+        }
+        return seen;
+    }
+
+    QString config;
+    dbtest::Admin admin;
+};
+
+TEST_P(LocaleE2E, TypedFourDigitYearShowsAsTypedAndReachesTheServer) {
+    const LocaleCase& t = GetParam();
+    Program program(
+        {"TRANSTALVON_CONFIG=" + config, QStringLiteral("LANG=") + t.lang, "LC_ALL=", "LC_TIME="});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_TRUE(program.waitForFirstPaint()) << "the window is on the screen";
+    ASSERT_EQ(windows.size(), 1);
+    const QString w = windows.first();
+    const int before = calls();
+
+    // The date field has the focus at start-up: select its text from the end
+    // back to the start and type over it.
+    Xdo::run({"windowfocus", "--sync", w});
+    Xdo::run({"key", "End", "shift+Home"});
+    Xdo::run({"type", "--delay", "20", QString::fromUtf8(t.typed)});
+    Xdo::run({"key", "Tab"}); // the field commits and the button gets the focus
+
+    Xdo::run({"key", "shift+Tab"}); // back into the field to copy what it shows
+    EXPECT_EQ(copyFieldText(QString::fromUtf8(t.typed)), QString::fromUtf8(t.typed));
+    EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
+                          "--onlyvisible", "--name", "^transtalvon$"})
+                    .isEmpty())
+        << "no error box";
+
+    Xdo::run({"key", "Tab", "space"}); // to the button, and press it
+    ASSERT_TRUE(waitForCalls(before + 1));
+    EXPECT_EQ(lastStartDate(), t.serverDay);
+    // Closing the window is the business of window_e2e_test.cpp; the program
+    // ends with the test.
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PeopleOfThreeLocales, LocaleE2E,
+    ::testing::Values(LocaleCase{"en_US.UTF-8", "3/15/2008", "2008-03-15 00:00:00 AD"},
+                      LocaleCase{"de_DE.UTF-8", "15.03.2008", "2008-03-15 00:00:00 AD"},
+                      LocaleCase{"ro_RO.UTF-8", "15.04.0008", "0008-04-15 00:00:00 AD"}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) {
+        return std::string(info.param.lang, 5);
+    });
+
+} // namespace
