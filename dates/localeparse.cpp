@@ -82,6 +82,17 @@ QStringList literalWordsOf(const platform::LocaleSettings& locale) {
     return words;
 }
 
+// A month written in Roman numerals, as some locales write the month field
+// ("15/iii/08" in Hawaiian); 0 for any other word.
+int romanMonth(const QString& word) {
+    static const char* const numerals[12] = {"i",   "ii",   "iii", "iv", "v",  "vi",
+                                             "vii", "viii", "ix",  "x",  "xi", "xii"};
+    for (int m = 0; m < 12; ++m)
+        if (word.compare(QLatin1StringView(numerals[m]), Qt::CaseInsensitive) == 0)
+            return m + 1;
+    return 0;
+}
+
 QString withoutTrailingDot(const QString& s) {
     return s.endsWith(u'.') ? s.chopped(1) : s;
 }
@@ -203,6 +214,8 @@ bool Reader::readWord(qsizetype& i) {
     if (isSkippedWord(word))
         return true;
     if (const int month = monthOfWord(word); month > 0)
+        return addMonth(month);
+    if (const int month = romanMonth(word); month > 0)
         return addMonth(month);
     return false;
 }

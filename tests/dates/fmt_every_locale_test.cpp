@@ -2,7 +2,9 @@
 // dates spread over the locale calendar's whole range, the text the date field
 // shows is never empty, its own regular-expression mask (compiled by the mask
 // engine the field types through) admits it, and it reads back as the same day.
-// The two generated masks of every locale compile.
+// The two generated masks of every locale compile, and the short date ICU
+// itself writes for a Gregorian locale (native digits, bidi marks, no-break
+// spaces, two-digit years) reads back as its day.
 #include "fmt_fixture.h"
 
 #include "dates/calendars.h"
@@ -10,8 +12,12 @@
 #include "editors/mask/regexpr.h"
 #include "platform/clock.h"
 
+#include <unicode/calendar.h>
+#include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/timezone.h>
 
+#include <cstring>
 #include <memory>
 #include <set>
 
@@ -124,6 +130,49 @@ TEST_F(EveryLocale, FieldTextIsAdmittedByItsMaskAndReadsBackAsTheSameDay) {
         }
     }
     EXPECT_GT(checked, 40000);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " locales fail:\n"
+                                    << failures.join(u'\n').toStdString();
+}
+
+bool icuCalendarIsGregorian(const QString& id) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(icu::Locale(id.toUtf8().constData()), status));
+    return U_SUCCESS(status) && calendar && std::strcmp(calendar->getType(), "gregorian") == 0;
+}
+
+// ICU's own short-date text of a day, in the locale's calendar and digits.
+QString icuShortDate(const QString& id, TDateTime day) {
+    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(
+        icu::DateFormat::kShort, icu::Locale(id.toUtf8().constData())));
+    format->setTimeZone(*icu::TimeZone::getGMT());
+    // Date values count days from 1899-12-30; ICU counts milliseconds from 1970.
+    const UDate at = (day - 25569.0 + 0.5) * U_MILLIS_PER_DAY;
+    icu::UnicodeString text;
+    format->format(at, text);
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+TEST_F(EveryLocale, IcusOwnShortDateOfAGregorianLocaleReadsBack) {
+    QStringList failures;
+    for (const QString& id : everyLocale()) {
+        platform::setCurrentLocale(platform::LocaleSettings::fromIcu(id));
+        // ICU writes its own calendar; only the Gregorian one is that of the
+        // locale's table here (a Persian date is no Gregorian text).
+        if (!IsGregorianCalendar() || !icuCalendarIsGregorian(id))
+            continue;
+        // Inside the two-digit-year window of the fixed today, 12 March 2008.
+        for (const TDateTime day : {dates::encodeDate(2008, 3, 15), dates::encodeDate(1999, 12, 31),
+                                    dates::encodeDate(2019, 10, 10)}) {
+            const QString text = icuShortDate(id, day);
+            if (TextToDateSmart(text) != day) {
+                failures << QStringLiteral("%1: «%2» reads as %3")
+                                .arg(id, text)
+                                .arg(TextToDateSmart(text), 0, 'f', 1);
+                break;
+            }
+        }
+    }
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " locales fail:\n"
                                     << failures.join(u'\n').toStdString();
 }

@@ -205,14 +205,31 @@ TEST_F(ConvertTest, FallbacksRunInOrderShortDateThenNumber) {
     }
 }
 
-TEST_F(ConvertTest, DigitsOfOtherScriptsAreRead) {
-    useIcuLocale("en_US");
-    TDateTime date = 0;
-    // Fullwidth digits and Arabic-Indic digits.
-    EXPECT_TRUE(TryTextToDate(QStringLiteral("３/１５/２００８"), date));
-    EXPECT_EQ(date, 39522.0);
-    EXPECT_TRUE(TryTextToDate(QStringLiteral("٣/١٥/٢٠٠٨"), date));
-    EXPECT_EQ(date, 39522.0);
+TEST_F(ConvertTest, DigitsOfOtherScriptsMarksAndNoBreakSpacesAreRead) {
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    // Each is 15 March 2008 as a user pastes it from another program.
+    const Case cases[] = {
+        {"en_US", "３/１５/２００８"},       // fullwidth digits
+        {"en_US", "٣/١٥/٢٠٠٨"},              // Arabic-Indic digits
+        {"ar_EG", "١٥/٣/٢٠٠٨"},              // as ICU writes it in ar_EG
+        {"ar_EG", "15\u200F/3\u200F/2008"},  // right-to-left marks
+        {"fa_IR", "۲۰۰۸/۳/۱۵"},              // Persian digits
+        {"hi_IN", "१५/३/२००८"},              // Devanagari digits
+        {"bn_BD", "১৫/৩/২০০৮"},              // Bengali digits
+        {"de_DE", "15.\u00A003.\u202F2008"}, // no-break spaces
+        {"ro_RO", "\u200E15.03.2008\u200E"}, // left-to-right marks
+    };
+    for (const Case& t : cases) {
+        useIcuLocale(t.locale);
+        const QString text = QString::fromUtf8(t.text);
+        EXPECT_EQ(TextToDateSmart(text), 39522.0) << t.locale << " " << t.text;
+        TDateTime date = 0;
+        EXPECT_TRUE(TryTextToDate(text, date)) << t.locale << " " << t.text;
+        EXPECT_EQ(date, 39522.0) << t.locale << " " << t.text;
+    }
 }
 
 } // namespace
