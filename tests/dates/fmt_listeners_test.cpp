@@ -210,12 +210,18 @@ TEST_F(FormatListeners, DestroyedControllerStopsWatching) {
     EXPECT_TRUE(log.calls.empty());
 }
 
-TEST_F(FormatListeners, GlobalControllerIsOneObject) {
-    useLocale(dottedLocale());
-    TcxFormatController* first = GlobalFormatController();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(GlobalFormatController(), first);
-    EXPECT_EQ(first->FirstWeekRule(), 0);
+TEST_F(FormatListeners, GlobalControllerWatchesThePlatformForItsListeners) {
+    useLocale(usLocale());
+    Log log;
+    // Registered through one call and read through another: the program has
+    // one controller, and it is the one that hears the platform.
+    Listener a(log, "a", GlobalFormatController());
+    GlobalFormatController()->AddListener(&a);
+    platform::setCurrentLocale(dottedLocale());
+    notifier().notifyLocaleChanged();
+    GlobalFormatController()->RemoveListener(&a);
+    EXPECT_EQ(log.calls, std::vector<QString>{R"x(a:format !99\.99\.9999;1; )x"});
+    EXPECT_EQ(GlobalFormatController()->FirstWeekRule(), 0);
 }
 
 } // namespace
