@@ -9,6 +9,7 @@
 #include "platform/locale.h"
 #include "platform/localenotifier.h"
 #include "platform/messagebox.h"
+#include "platform/translations.h"
 
 #include <QFontDatabase>
 #include <QIcon>
@@ -43,6 +44,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     installErrorDisplay(m_title);
     loadLocale();
+    platform::installTranslations();
     platform::LocaleNotifier::setExceptionSink(platform::handleException);
     // Connected before any listener of the format controller, so a change is
     // read before the listeners hear of it.

@@ -1,5 +1,8 @@
-// Button captions of the calendar. Covered by tests/editors_date/calendar_widget_test.cpp.
+// Button captions of the calendar, translated for the current language. Covered by
+// tests/editors_date/calendar_widget_test.cpp and tests/i18n/translations_test.cpp.
 #include "editors/date/calendarstrings.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <optional>
@@ -20,13 +23,13 @@ bool validId(TcxCalendarStringId id) {
 QString cxGetDefaultCalendarString(TcxCalendarStringId id) {
     switch (id) {
     case cxSDatePopupToday:
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("TcxCalendar", "Today");
     case cxSDatePopupNow:
-        return QStringLiteral("Now");
+        return QCoreApplication::translate("TcxCalendar", "Now");
     case cxSDatePopupClear:
-        return QStringLiteral("Clear");
+        return QCoreApplication::translate("TcxCalendar", "Clear");
     case cxSDatePopupOK:
-        return QStringLiteral("OK");
+        return QCoreApplication::translate("TcxCalendar", "OK");
     }
     return {};
 }
