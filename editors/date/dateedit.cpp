@@ -24,6 +24,15 @@ double today() {
     return dates::encodeDate(n.year, n.month, n.day);
 }
 
+// Today (date kind) or now (date and time kind).
+double todayOrNow(TcxCalendarKind kind) {
+    const platform::LocalDateTime n = platform::now();
+    const double day = dates::encodeDate(n.year, n.month, n.day);
+    if (kind == ckDate)
+        return day;
+    return day + double(n.hour * 3600 + n.minute * 60 + n.second) / 86400.0;
+}
+
 QString trimTrailing(QString text) {
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
@@ -218,7 +227,7 @@ TcxEditValue TcxCustomDateEditProperties::TextToValue(const QString& text, bool 
     if (TryTextToDate(text, d) && d != NullDate)
         return TcxDateValue{d};
     if (m_dateOnError == deToday)
-        return TcxDateValue{m_kind == ckDate ? today() : today()};
+        return TcxDateValue{todayOrNow(m_kind)};
     return std::monostate{};
 }
 
@@ -390,7 +399,7 @@ void TcxCustomDateEdit::ValidateDateText(QString& displayValue, QString& errorTe
             case deNoChange:
                 break;
             case deToday:
-                date = today();
+                date = todayOrNow(p.Kind());
                 error = false;
                 break;
             case deNull:

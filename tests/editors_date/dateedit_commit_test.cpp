@@ -3,17 +3,19 @@
 // fire, the refusals ("Invalid Date", "Value out of bounds") with the focus
 // kept and the text selected, each DateOnError, Escape back to the value at
 // focus entry after Enter and after a calendar pick, the saved time across
-// typed dates (subtracted for negative dates), the bound rules and the
-// calendar opening on the field's month.
+// typed dates (subtracted for negative dates), the bound rules, the
+// calendar opening on the field's month, and the frame and button states.
 #include "dates/datevalue.h"
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"
 #include "editors/date/calendarpopup.h"
 #include "editors/date/dateedit.h"
+#include "lookandfeel/editorbuttons.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/feedback.h"
 #include "platform/locale.h"
+#include "platform/syscolors.h"
 #include "platform/workarea.h"
 
 #include <QApplication>
@@ -339,4 +341,33 @@ TEST_F(DateFieldInWindow, ComputedDefaultsFollowKindUntilAssigned) {
     EXPECT_FALSE(p.AssignedValues().DateButtons());
     EXPECT_EQ(p.InputKind(), ikRegExpr);
     EXPECT_EQ(p.MaskKind(), emkRegExprEx);
+}
+
+TEST_F(DateFieldInWindow, FrameLitWhenFocusedOrHoveredAndTheButtonHotOnlyOverItself) {
+    using namespace lookandfeel;
+    const TRect bounds = TRect::fromQRect(edit->rect());
+    const TRect frame =
+        editorFrameRect(editorInnerRect(bounds, ebsUltraFlat, cxBordersAll, false, false),
+                        ebsUltraFlat, cxBordersAll);
+    const QPoint onFrame(frame.left, edit->height() / 2);
+    auto frameColour = [&] { return edit->grab().toImage().pixelColor(onFrame).rgb(); };
+    const QRgb highlight = platform::colorToRgb(platform::clHighlight).rgb();
+    const QRgb shadow = platform::colorToRgb(platform::clBtnShadow).rgb();
+    ASSERT_NE(highlight, shadow);
+    EXPECT_EQ(frameColour(), shadow) << "neither focused nor hovered";
+    tabIn();
+    EXPECT_EQ(frameColour(), highlight) << "focused";
+
+    const QPoint overButton = edit->buttonRect().toQRect().center();
+    const QPoint overText(10, edit->height() / 2);
+    QTest::mouseMove(edit, overButton);
+    EXPECT_EQ(edit->buttonState(), ebpsHot);
+    QTest::mouseMove(inner(), overText);
+    EXPECT_EQ(edit->buttonState(), ebpsNormal) << "the text is not the button";
+    QTest::mouseMove(edit, overButton);
+    QTest::mousePress(edit, Qt::LeftButton, {}, overButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->DroppedDown());
+    EXPECT_NE(edit->buttonState(), ebpsPressed) << "not pressed while the calendar shows";
+    key(Qt::Key_Escape);
 }
