@@ -13,10 +13,10 @@ namespace {
 // The drop-down button's width at the editor's standard height.
 constexpr int kButtonWidth = 17;
 
-// The buttons sit inside the frame line with a one-pixel ring of the editor's colour.
+// The buttons sit in the editor's inner rectangle, inside the frame line.
 lookandfeel::TRect buttonArea(const QRect& bounds, lookandfeel::TcxEditBorderStyle border) {
     using namespace lookandfeel;
-    return editorInnerRect(TRect::fromQRect(bounds), border, cxBordersAll, false, false).inset(1);
+    return editorInnerRect(TRect::fromQRect(bounds), border, cxBordersAll, true, false);
 }
 } // namespace
 

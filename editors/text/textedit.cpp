@@ -615,7 +615,9 @@ void TcxCustomTextEdit::paintEvent(QPaintEvent*) {
     EditorFramePaintInfo info;
     const TcxEditBorderStyle border = borderStyle();
     info.bounds = TRect::fromQRect(rect());
-    info.inner = editorInnerRect(info.bounds, border, cxBordersAll, false, false);
+    // A standalone editor's border is transparent: the frame line runs one
+    // pixel inside the bounds and the outermost ring shows the parent.
+    info.inner = editorInnerRect(info.bounds, border, cxBordersAll, true, false);
     info.borderStyle = border;
     info.buttonStyle = buttonStyle();
     // Ultra-flat and Office 11 frames take the highlight colour while the

@@ -347,14 +347,19 @@ TEST_F(DateFieldInWindow, FrameLitWhenFocusedOrHoveredAndTheButtonHotOnlyOverIts
     using namespace lookandfeel;
     const TRect bounds = TRect::fromQRect(edit->rect());
     const TRect frame =
-        editorFrameRect(editorInnerRect(bounds, ebsUltraFlat, cxBordersAll, false, false),
+        editorFrameRect(editorInnerRect(bounds, ebsUltraFlat, cxBordersAll, true, false),
                         ebsUltraFlat, cxBordersAll);
+    ASSERT_EQ(frame.left, 1) << "the frame line runs one pixel inside the bounds";
     const QPoint onFrame(frame.left, edit->height() / 2);
     auto frameColour = [&] { return edit->grab().toImage().pixelColor(onFrame).rgb(); };
     const QRgb highlight = platform::colorToRgb(platform::clHighlight).rgb();
     const QRgb shadow = platform::colorToRgb(platform::clBtnShadow).rgb();
     ASSERT_NE(highlight, shadow);
     EXPECT_EQ(frameColour(), shadow) << "neither focused nor hovered";
+    const QRgb outer =
+        host->grab().toImage().pixelColor(edit->geometry().topLeft() + QPoint(0, 10)).rgb();
+    EXPECT_EQ(outer, host->palette().color(QPalette::Window).rgb())
+        << "the outermost ring shows the window behind";
     tabIn();
     EXPECT_EQ(frameColour(), highlight) << "focused";
 
