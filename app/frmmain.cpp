@@ -78,7 +78,10 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     dtaDataTransfer = new TcxDateEdit(this);
     dtaDataTransfer->setObjectName(QStringLiteral("dtaDataTransfer"));
     place(dtaDataTransfer, kDateEdit, scaled(kDateEdit.height));
+    // The stored value is loaded as the layout loads it: no change events.
+    dtaDataTransfer->BeginLoading();
     dtaDataTransfer->setEditValue(TcxDateValue{kStartDate});
+    dtaDataTransfer->EndLoading();
 
     stsBar = new QStatusBar(this);
     stsBar->setObjectName(QStringLiteral("stsBar"));
@@ -108,7 +111,8 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
 
     resize(scaled(kClientWidth), scaled(kClientHeight));
     layoutStatusBar();
-    // With no control focused yet, activation gives the focus to the first tab stop.
+    // With no control focused yet, activation gives the focus to the first
+    // tab stop, which selects its whole text: typing replaces the date.
     dtaDataTransfer->setFocus(Qt::OtherFocusReason);
 }
 

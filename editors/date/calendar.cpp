@@ -1,5 +1,4 @@
-// The month calendar widget. Covered by tests/editors_date/calendar_widget_test.cpp
-// and calendar_paint_test.cpp.
+// The month calendar widget. Covered by tests/editors_date/calendar_widget_test.cpp.
 #include "editors/date/calendar.h"
 
 #include "dates/datecaptions.h"

@@ -4,7 +4,8 @@
 // The geometry lives in TcxCalendarLayout and the dates in TcxCalendarDates;
 // this widget turns Qt events into calls on them and paints through the
 // painter of its look-and-feel. Only the date-only kind is built.
-// Covered by tests/editors_date/calendar_widget_test.cpp and calendar_paint_test.cpp.
+// Covered by tests/editors_date/calendar_widget_test.cpp (painting through its cell
+// colour cases) and calendar_layout_test.cpp.
 #pragma once
 
 #include "editors/date/calendardates.h"

@@ -1,102 +1,494 @@
-// Date field: value interface, commit on focus loss or Enter, display in the
-// locale's short date format. Covered by tests/editors_date and tests/app.
+// The date field: its settings (mask rule, computed defaults, bounds), the
+// text-to-value, display and validation steps, the saved time, the value
+// interface and the drop-down calendar. Covered by
+// tests/editors_date/dateedit_value_test.cpp and dateedit_commit_test.cpp.
 #include "editors/date/dateedit.h"
 
-#include "editors/date/calendarpopup.h"
-#include "platform/clock.h"
-
 #include "dates/calendars.h"
+#include "dates/converterror.h"
 #include "dates/datetext.h"
-#include "editors/core/editerror.h"
 #include "editors/date/calendarpopup.h"
 #include "editors/date/popupwindowdateedit.h"
-#include "editors/mask/maskeditregexprexmode.h"
-#include "editors/mask/masklineeditadapter.h"
-#include "lookandfeel/editorframe.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
-#include "platform/locale.h"
-
-#include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <cmath>
 
 namespace {
-// The drop-down button's width at the field's standard height.
-constexpr int kButtonWidth = 17;
+double timeOfDay(double x) {
+    return std::fabs(x - std::trunc(x));
+}
+
+double today() {
+    const platform::LocalDateTime n = platform::now();
+    return dates::encodeDate(n.year, n.month, n.day);
+}
+
+// Today (date kind) or now (date and time kind).
+double todayOrNow(TcxCalendarKind kind) {
+    const platform::LocalDateTime n = platform::now();
+    const double day = dates::encodeDate(n.year, n.month, n.day);
+    if (kind == ckDate)
+        return day;
+    return day + double(n.hour * 3600 + n.minute * 60 + n.second) / 86400.0;
+}
+
+QString trimTrailing(QString text) {
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+const QString kInvalidDate = QStringLiteral("Invalid Date");
+const QString kOutOfBounds = QStringLiteral("Value out of bounds");
+const QString kCannotConvert = QStringLiteral("Could not convert to date");
 } // namespace
 
-TcxDateEdit::TcxDateEdit(QWidget* parent) : TcxCustomPopupEdit(parent), m_dropDownDate(NullDate) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_InputMethodEnabled);
-    setAttribute(Qt::WA_Hover);
-    m_inner = new QLineEdit(this);
-    m_inner->setFrame(false);
-    m_inner->setTextMargins(0, 0, 1, 0);
-    setFocusProxy(m_inner);
-    connect(m_inner, &QLineEdit::textEdited, this, [this] { m_modified = true; });
-    m_mask = new TcxMaskLineEditAdapter(m_inner);
-    connect(m_mask, &TcxMaskLineEditAdapter::edited, this, [this] { m_modified = true; });
-    // Installed after the mask's filter so that it runs first: the drop-down
-    // keys (Alt+Down, Alt+Up, F4) must not reach the mask's arrow handling.
-    m_inner->installEventFilter(this);
-    resize(121, 21);
-    applyMask();
-    showValue();
+// ---- assigned values -------------------------------------------------------
+
+void TcxDateEditPropertiesValues::RestoreDefaults() {
+    m_owner.BeginUpdate();
+    TcxTextEditPropertiesValues::RestoreDefaults();
+    setDateButtons(false);
+    setInputKind(false);
+    m_owner.EndUpdate();
+}
+
+void TcxDateEditPropertiesValues::Assign(const TcxCustomEditPropertiesValues& source) {
+    TcxTextEditPropertiesValues::Assign(source);
+    if (auto* s = dynamic_cast<const TcxDateEditPropertiesValues*>(&source)) {
+        m_dateButtons = s->m_dateButtons;
+        m_inputKind = s->m_inputKind;
+    }
+}
+
+// ---- settings --------------------------------------------------------------
+
+TcxCustomDateEditProperties::TcxCustomDateEditProperties() {
+    setAssignedValues(std::make_unique<TcxDateEditPropertiesValues>(*this));
+    setCaseInsensitive(true);
+    ImmediateDropDown = false;
+    PopupSizeable = false;
+    BeginUpdate();
+    ApplyMaskRule();
+    EndUpdate(false);
     GlobalFormatController()->AddListener(this);
-    DropDownProperties().ImmediateDropDown = false;
-    DropDownProperties().PopupSizeable = false;
-    CreateDropDownWindow();
-    setPopupContentFactory([](TcxDateEdit* edit) -> QWidget* { return edit->MakePopupCalendar(); });
 }
 
-TcxPopupCalendar* TcxDateEdit::MakePopupCalendar() {
-    auto* calendar = new TcxPopupCalendar;
-    calendar->OwnerDate = [this] { return Date(); };
-    calendar->DroppedDown = [this] { return DroppedDown(); };
-    connect(calendar, &TcxPopupCalendar::closeRequested, this,
-            [this](int reason) { PostCloseDropDown(TcxCloseReason(reason)); });
-    connect(calendar, &TcxCustomCalendar::datePicked, this, [this](double date) {
-        if (!m_settingUpCalendar)
-            AcceptCalendarDate(date);
-    });
-    // The field keeps the keyboard focus while the calendar shows: Tab moves
-    // it on, and the drop-down closes as the field loses it.
-    connect(calendar, &TcxPopupCalendar::tabPressed, this,
-            [this](bool backward) { focusNextPrevChild(!backward); });
-    connect(this, &TcxDateEdit::popupContentSetup, calendar, [this, calendar](double dropDownDate) {
-        m_settingUpCalendar = true;
-        TDateTime shown = dropDownDate;
-        if (shown == NullDate) {
-            const platform::LocalDateTime now = platform::now();
-            shown = dates::encodeDate(now.year, now.month, now.day);
-        }
-        calendar->setDate(DatePart(shown));
-        calendar->setFont(font());
-        calendar->Recalculate();
-        calendar->resize(calendar->sizeHint());
-        m_settingUpCalendar = false;
-    });
-    connect(this, &TcxCustomDropDownEdit::OnPopup, calendar,
-            [calendar] { calendar->Recalculate(); });
-    return calendar;
-}
-
-TcxDateEdit::~TcxDateEdit() {
-    destroyDropDownWindow();
+TcxCustomDateEditProperties::~TcxCustomDateEditProperties() {
     GlobalFormatController()->RemoveListener(this);
 }
 
-TcxCustomEditPopupWindow* TcxDateEdit::newDropDownWindow() {
+TcxDateEditPropertiesValues& TcxCustomDateEditProperties::AssignedValues() {
+    return static_cast<TcxDateEditPropertiesValues&>(TcxCustomEditProperties::AssignedValues());
+}
+
+void TcxCustomDateEditProperties::FormatChanged() {
+    // The locale's formats changed: the generated masks with them.
+    Changed();
+}
+
+TDateButtons TcxCustomDateEditProperties::DateButtons() const {
+    auto& values =
+        static_cast<const TcxDateEditPropertiesValues&>(TcxCustomEditProperties::AssignedValues());
+    if (values.DateButtons())
+        return m_dateButtons;
+    return m_kind == ckDate ? TDateButtons{btnClear, btnToday} : TDateButtons{btnClear, btnNow};
+}
+
+void TcxCustomDateEditProperties::setDateButtons(TDateButtons v) {
+    BeginUpdate();
+    m_dateButtons = v;
+    AssignedValues().m_dateButtons = true;
+    Changed();
+    EndUpdate();
+}
+
+TcxInputKind TcxCustomDateEditProperties::InputKind() const {
+    if (!IsGregorianCalendar())
+        return ikStandard;
+    auto& values =
+        static_cast<const TcxDateEditPropertiesValues&>(TcxCustomEditProperties::AssignedValues());
+    if (values.InputKind())
+        return m_inputKind;
+    return m_kind == ckDate ? ikRegExpr : ikMask;
+}
+
+void TcxCustomDateEditProperties::setInputKind(TcxInputKind v) {
+    BeginUpdate();
+    m_inputKind = v;
+    AssignedValues().m_inputKind = true;
+    Changed();
+    EndUpdate();
+}
+
+void TcxCustomDateEditProperties::setMinDate(double v) {
+    if (AssignedValues().MinValue() && m_minDate == v)
+        return;
+    BeginUpdate();
+    m_minDate = v;
+    AssignedValues().setMinValue(true);
+    Changed();
+    EndUpdate();
+}
+
+void TcxCustomDateEditProperties::setMaxDate(double v) {
+    if (AssignedValues().MaxValue() && m_maxDate == v)
+        return;
+    BeginUpdate();
+    m_maxDate = v;
+    AssignedValues().setMaxValue(true);
+    Changed();
+    EndUpdate();
+}
+
+bool TcxCustomDateEditProperties::MinDateActive() const {
+    const double lo = MinDate(), hi = MaxDate();
+    return lo != 0 && (hi == 0 || hi > lo);
+}
+
+bool TcxCustomDateEditProperties::MaxDateActive() const {
+    const double lo = MinDate(), hi = MaxDate();
+    return hi != 0 && (lo == 0 || hi > lo);
+}
+
+void TcxCustomDateEditProperties::ApplyMaskRule() {
+    TcxFormatController* f = GlobalFormatController();
+    switch (InputKind()) {
+    case ikMask:
+        setMaskDirect(emkStandard,
+                      m_kind == ckDate ? f->StandardDateMask() : f->StandardDateTimeMask());
+        break;
+    case ikRegExpr:
+        setMaskDirect(emkRegExprEx,
+                      m_kind == ckDate ? f->RegExprDateMask() : f->RegExprDateTimeMask());
+        break;
+    case ikStandard:
+        setMaskDirect(MaskKind(), QString());
+        break;
+    }
+}
+
+void TcxCustomDateEditProperties::BeforeAnnounce() {
+    BeginUpdate();
+    ApplyMaskRule();
+    EndUpdate(false);
+}
+
+void TcxCustomDateEditProperties::Assign(const TcxCustomEditProperties& source) {
+    TcxPropertiesUpdate update(*this);
+    TcxCustomPopupEditProperties::Assign(source);
+    auto* s = dynamic_cast<const TcxCustomDateEditProperties*>(&source);
+    if (!s)
+        return;
+    m_arrowsForYear = s->m_arrowsForYear;
+    m_dateOnError = s->m_dateOnError;
+    m_kind = s->m_kind;
+    m_saveTime = s->m_saveTime;
+    m_showTime = s->m_showTime;
+    m_weekNumbers = s->m_weekNumbers;
+    m_yearsInMonthList = s->m_yearsInMonthList;
+    m_minDate = s->m_minDate;
+    m_maxDate = s->m_maxDate;
+    auto& mine = AssignedValues();
+    auto& theirs = static_cast<const TcxDateEditPropertiesValues&>(
+        s->TcxCustomEditProperties::AssignedValues());
+    mine.m_dateButtons = theirs.m_dateButtons;
+    mine.m_inputKind = theirs.m_inputKind;
+    if (theirs.m_dateButtons)
+        m_dateButtons = s->m_dateButtons;
+    if (theirs.m_inputKind)
+        m_inputKind = s->m_inputKind;
+    Changed();
+}
+
+QString TcxCustomDateEditProperties::EmptyText(bool) const {
+    // The date kind: the mask's blank text (empty without a mask).
+    return EmptyString();
+}
+
+bool TcxCustomDateEditProperties::NeedsTime(double value, bool editing) const {
+    if (!editing)
+        return m_kind == ckDateTime || m_showTime;
+    const bool hasTime = timeOfDay(value) != 0;
+    if (m_kind == ckDateTime)
+        return hasTime || InputKind() == ikMask;
+    return m_showTime && hasTime && InputKind() == ikStandard;
+}
+
+QString TcxCustomDateEditProperties::EditTextOfDate(double date) const {
+    return trimTrailing(DateToText(InputKind() == ikMask, m_kind == ckDateTime, false, date));
+}
+
+TcxEditValue TcxCustomDateEditProperties::TextToValue(const QString& text, bool editing) const {
+    if (text == EmptyString() || text == EmptyText(editing))
+        return std::monostate{};
+    TDateTime d = NullDate;
+    if (TryTextToDate(text, d) && d != NullDate)
+        return TcxDateValue{d};
+    if (m_dateOnError == deToday)
+        return TcxDateValue{todayOrNow(m_kind)};
+    return std::monostate{};
+}
+
+QString TcxCustomDateEditProperties::FormatDisplayValue(const TcxEditValue& value,
+                                                        bool focused) const {
+    double d = NullDate;
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                d = NullDate;
+            } else if constexpr (std::is_same_v<T, TcxDateValue>) {
+                d = v.value;
+            } else if constexpr (std::is_same_v<T, double>) {
+                d = v;
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                d = double(v);
+            } else if constexpr (std::is_same_v<T, QString>) {
+                const TcxEditValue parsed = TextToValue(v, focused);
+                if (!std::holds_alternative<TcxDateValue>(parsed) ||
+                    std::get<TcxDateValue>(parsed).value == NullDate)
+                    throw EConvertError(kCannotConvert);
+                d = std::get<TcxDateValue>(parsed).value;
+            } else {
+                throw EConvertError(kCannotConvert);
+            }
+        },
+        value);
+    if (d == NullDate)
+        return EmptyText(focused);
+    if (!NeedsTime(d, focused))
+        d = std::trunc(d);
+    if (!focused)
+        return trimTrailing(DateToText(false, false, false, d));
+    const QString text =
+        trimTrailing(DateToText(InputKind() == ikMask, m_kind == ckDateTime, false, d));
+    return IsMasked() ? TcxCustomMaskEditProperties::FormatDisplayValue(text, true) : text;
+}
+
+void TcxCustomDateEditProperties::CheckDisplayValue(QString& displayValue, QString& errorText,
+                                                    TcxCustomEdit& editor, bool& error) {
+    if (auto* date = dynamic_cast<TcxCustomDateEdit*>(&editor)) {
+        date->ValidateDateText(displayValue, errorText, error);
+        return;
+    }
+    TcxCustomPopupEditProperties::CheckDisplayValue(displayValue, errorText, editor, error);
+}
+
+// ---- the editor ------------------------------------------------------------
+
+TcxCustomDateEdit::TcxCustomDateEdit(QWidget* parent)
+    : TcxCustomDateEdit(parent, std::make_unique<TcxCustomDateEditProperties>()) {}
+
+TcxCustomDateEdit::TcxCustomDateEdit(QWidget* parent,
+                                     std::unique_ptr<TcxCustomDateEditProperties> properties)
+    : TcxCustomPopupEdit(parent, std::move(properties)) {
+    CreateDropDownWindow();
+    RefreshDisplayText();
+    setPopupContentFactory(
+        [](TcxCustomDateEdit* edit) -> QWidget* { return edit->MakePopupCalendar(); });
+}
+
+TcxCustomDateEdit::~TcxCustomDateEdit() {
+    markDestroying();
+    destroyDropDownWindow();
+}
+
+double TcxCustomDateEdit::WithSavedTime(double date) const {
+    const double day = std::trunc(date);
+    return day >= 0 ? day + m_savedTime : day - m_savedTime;
+}
+
+TcxEditValue TcxCustomDateEdit::ParseDisplayValue(const QString& text, bool focused) {
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    TcxEditValue v = p.TextToValue(text, focused);
+    if (auto* d = std::get_if<TcxDateValue>(&v)) {
+        if (d->value != NullDate && p.Kind() == ckDate && p.SaveTime())
+            d->value = WithSavedTime(d->value);
+    }
+    return v;
+}
+
+void TcxCustomDateEdit::StoreEditValueHook(const TcxEditValue& value) {
+    if (IsDestroying())
+        return;
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    if (p.Kind() != ckDate)
+        return;
+    double saved = 0.0;
+    if (p.SaveTime()) {
+        if (auto* s = std::get_if<QString>(&value)) {
+            TDateTime d = NullDate;
+            if (TryTextToDate(*s, d) && d != NullDate)
+                saved = timeOfDay(d);
+        } else if (auto* d = std::get_if<TcxDateValue>(&value)) {
+            saved = d->value == NullDate ? 0.0 : timeOfDay(d->value);
+        } else if (auto* x = std::get_if<double>(&value)) {
+            saved = timeOfDay(*x);
+        }
+    }
+    m_savedTime = saved;
+}
+
+double TcxCustomDateEdit::Date() const {
+    const TcxEditValue& v = EditValue();
+    if (auto* d = std::get_if<TcxDateValue>(&v))
+        return d->value;
+    if (auto* x = std::get_if<double>(&v))
+        return *x;
+    if (auto* i = std::get_if<std::int64_t>(&v))
+        return double(*i);
+    if (auto* s = std::get_if<QString>(&v)) {
+        const TcxCustomDateEditProperties& p = ActiveProperties();
+        const TcxEditValue parsed = p.TextToValue(*s, Focused());
+        if (auto* d = std::get_if<TcxDateValue>(&parsed)) {
+            if (d->value != NullDate && p.Kind() == ckDate && p.SaveTime())
+                return WithSavedTime(d->value);
+            return d->value;
+        }
+    }
+    return NullDate;
+}
+
+void TcxCustomDateEdit::setDate(double value) {
+    if (value == NullDate) {
+        setEditValue(std::monostate{});
+        return;
+    }
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    if (p.Kind() == ckDate && timeOfDay(value) == 0)
+        value = p.SaveTime() ? WithSavedTime(value) : std::trunc(value);
+    setEditValue(TcxDateValue{value});
+}
+
+bool TcxCustomDateEdit::validateEdit() {
+    TcxEditChangeEventsHold held(*this);
+    if (!VerifyEdit(true))
+        return false;
+    if (ModifiedAfterEnter())
+        CommitEditValue(false);
+    return true;
+}
+
+void TcxCustomDateEdit::ValidateDateText(QString& displayValue, QString& errorText, bool& error) {
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    error = false;
+    errorText = kInvalidDate;
+    bool handled = false;
+    double date = 0.0;
+    const QString empty = p.EmptyText(true);
+    const bool hasHandler = TcxCustomEditProperties::HasValidateHandler(*this);
+    auto convert = [&] {
+        TDateTime d = NullDate;
+        error = !TryTextToDateSmart(displayValue, d);
+        if (!error)
+            date = d;
+    };
+    try {
+        if (displayValue != empty)
+            convert();
+        if (hasHandler) {
+            if (displayValue != empty && !error)
+                displayValue = p.EditTextOfDate(date);
+            handled = p.DoValidate(*this, displayValue, errorText, error);
+            if (!error && displayValue != empty)
+                convert();
+        } else if (error) {
+            switch (p.DateOnError()) {
+            case deNoChange:
+                break;
+            case deToday:
+                date = todayOrNow(p.Kind());
+                error = false;
+                break;
+            case deNull:
+                date = NullDate;
+                error = false;
+                break;
+            }
+        }
+    } catch (...) {
+        error = true;
+    }
+    if (error) {
+        // The typed text stays unless a handler corrected it.
+        if (!handled)
+            displayValue = GetShownText();
+        return;
+    }
+    try {
+        if (date == NullDate || displayValue == empty) {
+            ApplyEmptyValueRule(date, displayValue);
+            return;
+        }
+        if ((p.MinDateActive() && date < p.MinDate()) ||
+            (p.MaxDateActive() && date > p.MaxDate())) {
+            error = true;
+            errorText = kOutOfBounds;
+            displayValue = GetShownText();
+            return;
+        }
+        if (p.Kind() == ckDate) {
+            if (timeOfDay(date) != 0)
+                m_savedTime = timeOfDay(date);
+            else if (p.SaveTime())
+                date = WithSavedTime(date);
+            else
+                m_savedTime = 0.0;
+        }
+        displayValue = p.EditTextOfDate(date);
+    } catch (...) {
+        error = true;
+        displayValue = GetShownText();
+    }
+}
+
+void TcxCustomDateEdit::ApplyEmptyValueRule(double date, QString& displayValue) {
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    TcxEditValue value;
+    if (date != NullDate && p.Kind() == ckDate && p.SaveTime() && m_savedTime != 0) {
+        value = TcxDateValue{m_savedTime};
+        displayValue = p.EditTextOfDate(m_savedTime);
+    } else {
+        value = std::monostate{};
+        m_savedTime = 0.0;
+        displayValue = p.EmptyText(true);
+    }
+    SetEditValueFromPipeline(value, false);
+}
+
+void TcxCustomDateEdit::PropertiesChanged() {
+    TcxCustomPopupEdit::PropertiesChanged();
+    if (ModifiedAfterEnter())
+        return;
+    try {
+        RefreshDisplayText();
+    } catch (const EConvertError&) {
+        // A value the display step cannot show stays as it is.
+    }
+    ClampToBounds();
+}
+
+void TcxCustomDateEdit::ClampToBounds() {
+    TcxEditUserAction user(*this, ModifiedAfterEnter());
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    const double d = Date();
+    if (d == NullDate)
+        return;
+    if (p.MinDateActive() && d < p.MinDate())
+        setDate(p.MinDate());
+    else if (p.MaxDateActive() && d > p.MaxDate())
+        setDate(p.MaxDate());
+}
+
+// ---- drop-down -------------------------------------------------------------
+
+TcxCustomEditPopupWindow* TcxCustomDateEdit::newDropDownWindow() {
     return new TcxDateEditPopupWindow(this);
 }
 
-void TcxDateEdit::setPopupContent(QWidget* content) {
+void TcxCustomDateEdit::setPopupContent(QWidget* content) {
     if (content) {
         content->hide();
         content->setParent(PopupWindow());
@@ -104,246 +496,110 @@ void TcxDateEdit::setPopupContent(QWidget* content) {
     setPopupControl(content);
 }
 
-void TcxDateEdit::DropDown() {
+TcxPopupCalendar* TcxCustomDateEdit::MakePopupCalendar() {
+    auto* calendar = new TcxPopupCalendar;
+    m_calendar = calendar;
+    calendar->OwnerDate = [this] { return Date(); };
+    calendar->DroppedDown = [this] { return DroppedDown(); };
+    calendar->PostPopupValueOnTab = [this] { return DropDownProperties().PostPopupValueOnTab; };
+    connect(calendar, &TcxPopupCalendar::closeRequested, this,
+            [this](int reason) { PostCloseDropDown(TcxCloseReason(reason)); });
+    connect(calendar, &TcxCustomCalendar::datePicked, this, [this](double date) {
+        if (!m_settingUpCalendar)
+            platform::guarded([&] { AcceptCalendarDate(date); });
+    });
+    // The field keeps the keyboard focus while the calendar shows: Tab moves
+    // it on, and the drop-down closes as the field loses it.
+    connect(calendar, &TcxPopupCalendar::tabPressed, this,
+            [this](bool backward) { focusNextPrevChild(!backward); });
+    connect(calendar, &QObject::destroyed, this, [this] { m_calendar = nullptr; });
+    return calendar;
+}
+
+void TcxCustomDateEdit::DropDown() {
     if (!PopupControl() && m_contentFactory)
         setPopupContent(m_contentFactory(this));
     TcxCustomPopupEdit::DropDown();
 }
 
-void TcxDateEdit::ApplyDropDownSettings() {
+void TcxCustomDateEdit::ApplyDropDownSettings() {
     TcxCustomPopupEdit::ApplyDropDownSettings();
-    // The date being typed counts when the field has been edited.
+    // The date being typed counts when the field was changed and not yet checked.
     m_dropDownDate = Date();
-    if (m_modified && m_inner->hasFocus()) {
-        TDateTime typed = NullDate;
-        if (!isEmptyText(m_inner->text()) &&
-            dates::dateFieldCommit(m_inner->text().trimmed(), typed))
-            m_dropDownDate = typed;
-        else
-            m_dropDownDate = NullDate;
+    if (Focused() && ModifiedAfterEnter() && !IsVerified()) {
+        const TcxEditValue typed = ParseDisplayValue(GetShownText(), true);
+        const auto* d = std::get_if<TcxDateValue>(&typed);
+        m_dropDownDate = d ? d->value : NullDate;
     }
-    emit popupContentSetup(m_dropDownDate);
-}
-
-void TcxDateEdit::AcceptCalendarDate(double date) {
-    m_closeReason = crAccept;
-    double d = date;
-    // A picked day keeps the time of day the field's date had when it opened.
-    if (d != NullDate && m_dropDownDate != NullDate) {
-        const double time = std::fabs(m_dropDownDate - std::trunc(m_dropDownDate));
-        d = d >= 0 ? d + time : d - time;
-    }
-    const QString text = d == NullDate ? QString() : dates::dateFieldText(d);
-    if (Date() == d && m_inner->text() == text)
-        return;
-    setDate(d);
-    m_inner->selectAll();
-}
-
-TcxMaskEditCustomMode* TcxDateEdit::maskMode() const {
-    return m_mask->mode();
-}
-
-void TcxDateEdit::applyMask() {
-    // Calendars other than the Gregorian variants take their input unmasked.
-    if (!IsGregorianCalendar()) {
-        m_mask->setMode(nullptr);
-        return;
-    }
-    auto mode = std::make_unique<TcxMaskEditRegExprExMode>(m_mask);
-    mode->setCaseInsensitive(true);
-    try {
-        mode->ModeSetMask(GlobalFormatController()->RegExprDateMask());
-    } catch (const EcxMaskEditError&) {
-        // A generated mask that does not compile leaves the mask in force
-        // (none at creation): typing stays possible and commits still check.
-        return;
-    }
-    m_mask->setMode(std::move(mode));
-}
-
-void TcxDateEdit::FormatChanged() {
-    applyMask();
-    if (!m_modified)
-        showValue();
-}
-
-bool TcxDateEdit::isEmptyText(const QString& text) const {
-    if (text.trimmed().isEmpty())
-        return true;
-    return m_mask->maskInUse() && text == m_mask->mode()->EmptyMaskText();
-}
-
-void TcxDateEdit::setEditValue(const TcxEditValue& value) {
-    m_editValue = value;
-    showValue();
-}
-
-double TcxDateEdit::Date() const {
-    return std::visit(
-        [](const auto& v) -> double {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, TcxDateValue>)
-                return v.value;
-            else if constexpr (std::is_same_v<T, double>)
-                return v;
-            else if constexpr (std::is_same_v<T, std::int64_t>)
-                return double(v);
-            else if constexpr (std::is_same_v<T, QString>) {
-                TDateTime d = NullDate;
-                return TryTextToDate(v, d) ? d : NullDate;
-            } else
-                return NullDate;
-        },
-        m_editValue);
-}
-
-void TcxDateEdit::setDate(double value) {
-    if (value == NullDate)
-        setEditValue(std::monostate{});
+    if (m_calendar && PopupControl() == m_calendar)
+        setupCalendar();
     else
-        setEditValue(TcxDateValue{value});
+        emit popupContentSetup(m_dropDownDate);
 }
 
-QString TcxDateEdit::text() const {
-    return m_inner->text();
+void TcxCustomDateEdit::setupCalendar() {
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    TcxPopupCalendar* calendar = m_calendar;
+    m_settingUpCalendar = true;
+    calendar->setColor(platform::clWindow);
+    // The calendar follows the field's look.
+    calendar->LookAndFeel().setKind(Style().Kind());
+    calendar->setFlat(Style().Kind() != lookandfeel::lfStandard);
+    calendar->setDateButtons(p.DateButtons());
+    calendar->setArrowsForYear(p.ArrowsForYear());
+    calendar->setWeekNumbers(p.WeekNumbers());
+    calendar->setYearsInMonthList(p.YearsInMonthList());
+    const double d = m_dropDownDate == NullDate ? today() : m_dropDownDate;
+    // The month shown is the field's, whatever month the calendar was left on.
+    calendar->SetFirstDate(std::trunc(d));
+    calendar->SetSelectedDate(std::trunc(d), true);
+    calendar->setFont(font());
+    calendar->Recalculate();
+    calendar->resize(calendar->sizeHint());
+    m_settingUpCalendar = false;
 }
 
-void TcxDateEdit::showValue() {
-    const double d = Date();
-    m_inner->setText(d == NullDate ? QString() : dates::dateFieldText(d));
-    m_modified = false;
+void TcxCustomDateEdit::DropDownShown() {
+    TcxCustomPopupEdit::DropDownShown();
+    if (m_calendar && PopupControl() == m_calendar)
+        m_calendar->Recalculate();
 }
 
-void TcxDateEdit::validateEdit() {
-    if (!m_modified)
+void TcxCustomDateEdit::DropDownClosed() {
+    TcxCustomPopupEdit::DropDownClosed();
+    if (m_calendar)
+        m_calendar->update();
+}
+
+QString TcxCustomDateEdit::CalendarDateText(double date) const {
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    if (p.InputKind() != ikStandard || date == NullDate)
+        return p.FormatDisplayValue(date == NullDate ? TcxEditValue{} : TcxDateValue{date}, true);
+    const QString text = p.FormatDisplayValue(TcxDateValue{date}, true);
+    const TcxEditValue back = p.TextToValue(text, true);
+    const auto* d = std::get_if<TcxDateValue>(&back);
+    if (d && std::trunc(d->value) == std::trunc(date))
+        return text;
+    const double shown = p.NeedsTime(date, true) ? date : std::trunc(date);
+    return trimTrailing(DateToText(false, p.Kind() == ckDateTime, true, shown));
+}
+
+void TcxCustomDateEdit::AcceptCalendarDate(double date) {
+    m_closeReason = crAccept;
+    const TcxCustomDateEditProperties& p = ActiveProperties();
+    double d = date;
+    if (p.Kind() == ckDate && p.SaveTime() && d != NullDate) {
+        const double t = m_dropDownDate == NullDate ? 0.0 : timeOfDay(m_dropDownDate);
+        d = d >= 0 ? d + t : d - t;
+    }
+    const QString text = CalendarDateText(d);
+    if (Date() == d && GetShownText() == text)
         return;
-    const QString shown = m_inner->text().trimmed();
-    if (isEmptyText(m_inner->text())) {
-        setEditValue(std::monostate{});
+    if (!RequestEditing())
         return;
-    }
-    TDateTime d = NullDate;
-    if (!dates::dateFieldCommit(shown, d))
-        throw EcxEditValidationError(QStringLiteral("Invalid Date"));
-    setEditValue(TcxDateValue{d});
-}
-
-bool TcxDateEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_inner && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        bool consumed = false;
-        platform::guarded([&] { consumed = dropDownKeyDown(key); });
-        if (consumed)
-            return true;
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            dropDownTab();
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            platform::guarded([this] { validateEdit(); });
-            m_inner->selectAll();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape && m_modified) {
-            showValue();
-            m_inner->selectAll();
-            return true;
-        }
-    }
-    if (watched == m_inner && event->type() == QEvent::FocusOut) {
-        auto* focus = static_cast<QFocusEvent*>(event);
-        if (focus->reason() != Qt::PopupFocusReason &&
-            focus->reason() != Qt::ActiveWindowFocusReason)
-            dropDownFocusLost();
-        // Leaving the window, or the error box of this very field taking the
-        // focus, is not leaving the field.
-        if (!m_errorPending && focus->reason() != Qt::PopupFocusReason &&
-            focus->reason() != Qt::ActiveWindowFocusReason && !QApplication::activeModalWidget()) {
-            try {
-                validateEdit();
-            } catch (...) {
-                // The focus goes back to the field and the error is shown once
-                // the focus change is over: a modal box inside a focus-out
-                // handler would re-enter the focus machinery.
-                QMetaObject::invokeMethod(
-                    m_inner,
-                    [this, error = std::current_exception()] {
-                        m_errorPending = true;
-                        m_inner->setFocus(Qt::OtherFocusReason);
-                        m_inner->selectAll();
-                        platform::handleException(error);
-                        m_errorPending = false;
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-QSize TcxDateEdit::sizeHint() const {
-    return {121, 21};
-}
-
-void TcxDateEdit::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layoutInner();
-}
-
-namespace {
-// The buttons sit inside the frame line with a one-pixel ring of the field's colour.
-lookandfeel::TRect buttonArea(const QRect& bounds) {
-    using namespace lookandfeel;
-    return editorInnerRect(TRect::fromQRect(bounds), ebsUltraFlat, cxBordersAll, false, false)
-        .inset(1);
-}
-} // namespace
-
-lookandfeel::TRect TcxDateEdit::buttonRect() const {
-    return lookandfeel::layoutEditButtons(buttonArea(rect()), {{kButtonWidth, false}})[0].bounds;
-}
-
-void TcxDateEdit::layoutInner() {
-    const int h = m_inner->fontMetrics().height();
-    const lookandfeel::TRect button = buttonRect();
-    const QRect area = QRect(QPoint(3, 2), QPoint(button.left - 1, height() - 3));
-    const int top = area.top() + std::max(0, (area.height() - h) / 2);
-    m_inner->setGeometry(area.left(), top, std::max(0, area.width()), h);
-}
-
-void TcxDateEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton &&
-        buttonRect().toQRect().contains(event->position().toPoint())) {
-        m_inner->setFocus(Qt::MouseFocusReason);
-        platform::guarded([&] { dropDownButtonPressed(event->timestamp()); });
-        event->accept();
-        return;
-    }
-    TcxCustomPopupEdit::mousePressEvent(event);
-}
-
-void TcxDateEdit::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
-        update();
-    TcxCustomPopupEdit::changeEvent(event);
-}
-
-void TcxDateEdit::paintEvent(QPaintEvent*) {
-    using namespace lookandfeel;
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Base));
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const TRect inner = buttonArea(rect());
-    const EditButtonSlot slot = layoutEditButtons(inner, {{kButtonWidth, false}})[0];
-    TcxEditButtonPaintState state = ebpsNormal;
-    if (!isEnabled())
-        state = ebpsDisabled;
-    else if (DroppedDown())
-        state = ebpsPressed;
-    else if (underMouse())
-        state = ebpsHot;
-    paintUltraFlatDropDownButton(
-        p, ultraFlatButtonGeometry(slot, inner, state, platform::clWindow, false, true, false),
-        slot.bounds, isEnabled());
+    TcxEditChangeEventsHold held(*this);
+    setDate(d);
+    setModifiedAfterEnter(true);
+    SetShownText(text);
+    SelectAll();
 }

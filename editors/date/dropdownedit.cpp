@@ -4,9 +4,132 @@
 
 #include "editors/date/popupwindowedit.h"
 
-#include <QKeyEvent>
+#include "platform/exceptions.h"
 
-TcxCustomDropDownEdit::TcxCustomDropDownEdit(QWidget* parent) : QWidget(parent) {}
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+// The drop-down button's width at the editor's standard height.
+constexpr int kButtonWidth = 17;
+
+// The buttons sit in the editor's inner rectangle, inside the frame line.
+lookandfeel::TRect buttonArea(const QRect& bounds, lookandfeel::TcxEditBorderStyle border) {
+    using namespace lookandfeel;
+    return editorInnerRect(TRect::fromQRect(bounds), border, cxBordersAll, true, false);
+}
+} // namespace
+
+TcxCustomDropDownEdit::TcxCustomDropDownEdit(QWidget* parent)
+    : TcxCustomDropDownEdit(parent, std::make_unique<TcxCustomDropDownEditProperties>()) {}
+
+TcxCustomDropDownEdit::TcxCustomDropDownEdit(
+    QWidget* parent, std::unique_ptr<TcxCustomDropDownEditProperties> properties)
+    : TcxCustomMaskEdit(parent, std::move(properties)) {
+    setMouseTracking(true);
+    LayoutInner();
+}
+
+lookandfeel::TRect TcxCustomDropDownEdit::buttonRect() const {
+    return lookandfeel::layoutEditButtons(buttonArea(rect(), borderStyle()),
+                                          {{kButtonWidth, false}})[0]
+        .bounds;
+}
+
+lookandfeel::TcxEditButtonPaintState TcxCustomDropDownEdit::buttonState() const {
+    using namespace lookandfeel;
+    if (!isEnabled())
+        return ebpsDisabled;
+    if (m_buttonDown && m_overButton && !DroppedDown())
+        return ebpsPressed;
+    if (m_overButton)
+        return ebpsHot;
+    return ebpsNormal;
+}
+
+QRect TcxCustomDropDownEdit::TextAreaRect() const {
+    return QRect(QPoint(3, 2), QPoint(buttonRect().left - 2, height() - 3));
+}
+
+std::vector<lookandfeel::EditorButtonPaintInfo> TcxCustomDropDownEdit::PaintButtons() const {
+    using namespace lookandfeel;
+    EditorButtonPaintInfo b;
+    b.slot = layoutEditButtons(buttonArea(rect(), borderStyle()), {{kButtonWidth, false}})[0];
+    b.state = buttonState();
+    b.dropDownArrow = true;
+    return {b};
+}
+
+void TcxCustomDropDownEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton &&
+        buttonRect().toQRect().contains(event->position().toPoint())) {
+        m_overButton = true;
+        innerEdit()->setFocus(Qt::MouseFocusReason);
+        const bool wasDown = DroppedDown();
+        platform::guarded([&] { dropDownButtonPressed(event->timestamp()); });
+        // The press that opens the window does not hold the button down.
+        m_buttonDown = !wasDown && !DroppedDown() && !PopupWindow()->showPending();
+        update();
+        event->accept();
+        return;
+    }
+    TcxCustomMaskEdit::mousePressEvent(event);
+}
+
+void TcxCustomDropDownEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_buttonDown && event->button() == Qt::LeftButton) {
+        m_buttonDown = false;
+        update();
+    }
+    TcxCustomMaskEdit::mouseReleaseEvent(event);
+}
+
+void TcxCustomDropDownEdit::mouseMoveEvent(QMouseEvent* event) {
+    const bool over = buttonRect().toQRect().contains(event->position().toPoint());
+    if (over != m_overButton) {
+        m_overButton = over;
+        update();
+    }
+    TcxCustomMaskEdit::mouseMoveEvent(event);
+}
+
+void TcxCustomDropDownEdit::leaveEvent(QEvent* event) {
+    if (m_overButton) {
+        m_overButton = false;
+        update();
+    }
+    TcxCustomMaskEdit::leaveEvent(event);
+}
+
+bool TcxCustomDropDownEdit::eventFilter(QObject* watched, QEvent* event) {
+    // The text beside the button is not the button.
+    if (watched == innerEdit() && m_overButton &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+        m_overButton = false;
+        update();
+    }
+    return TcxCustomMaskEdit::eventFilter(watched, event);
+}
+
+bool TcxCustomDropDownEdit::KeyDown(QKeyEvent* event) {
+    const bool wasDown = DroppedDown();
+    if (dropDownKeyDown(event)) {
+        const int key = event->key();
+        if (wasDown && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
+            setCloseByKeyMark();
+        return true;
+    }
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        dropDownTab();
+    return TcxCustomMaskEdit::KeyDown(event);
+}
+
+void TcxCustomDropDownEdit::InnerFocusOut(Qt::FocusReason reason) {
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        dropDownFocusLost();
+    TcxCustomMaskEdit::InnerFocusOut(reason);
+}
 
 TcxCustomDropDownEdit::~TcxCustomDropDownEdit() {
     destroyDropDownWindow();
@@ -90,7 +213,7 @@ void TcxCustomDropDownEdit::FinalizeDropDown() {
 }
 
 void TcxCustomDropDownEdit::ApplyDropDownSettings() {
-    const TcxCustomDropDownEditProperties& p = m_properties;
+    const TcxCustomDropDownEditProperties& p = DropDownProperties();
     m_window->setDirection(p.direction);
     m_window->setAlignHorz(p.PopupAlignment);
     m_window->setAlignVert(p.verticalAlignment);
@@ -147,7 +270,7 @@ void TcxCustomDropDownEdit::DropDownClosed() {
     RestoreDropDownContent();
     FinalizeDropDown();
     NotifyCloseUp();
-    if (postOnCloseUp() && m_properties.ImmediatePost)
+    if (postOnCloseUp() && DropDownProperties().ImmediatePost())
         commitAfterCloseUp();
     update();
 }
@@ -185,7 +308,7 @@ bool TcxCustomDropDownEdit::dropDownKeyDown(QKeyEvent* event) {
 }
 
 void TcxCustomDropDownEdit::dropDownTab() {
-    if (DroppedDown() && m_properties.PostPopupValueOnTab)
+    if (DroppedDown() && DropDownProperties().PostPopupValueOnTab)
         CloseDropDown(crTab);
 }
 

@@ -3,26 +3,38 @@
 // (a posted show, so a second request before it shows does nothing), closed
 // with a reason (none, tab, toggle, cancel, accept), and the events
 // OnInitPopup (once per drop-down, before the layout), OnPopup (shown) and
-// OnCloseUp (hidden). The content is left to the layer above.
+// OnCloseUp (hidden). The content is left to the layer above. The drop-down
+// button sits at the right inside the frame: hot only while the mouse is over
+// it, pressed only while the left button holds it down.
 // Covered by tests/editors_date/dropdown_edit_test.cpp.
 #pragma once
 
 #include "editors/date/dropdowneditproperties.h"
 #include "lookandfeel/editstyle.h"
-
-#include <QWidget>
+#include "lookandfeel/rect.h"
 
 class QKeyEvent;
 class TcxCustomEditPopupWindow;
 
-class TcxCustomDropDownEdit : public QWidget {
+class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
     Q_OBJECT
 public:
     explicit TcxCustomDropDownEdit(QWidget* parent = nullptr);
     ~TcxCustomDropDownEdit() override;
 
-    TcxCustomDropDownEditProperties& DropDownProperties() { return m_properties; }
-    const TcxCustomDropDownEditProperties& DropDownProperties() const { return m_properties; }
+    TcxCustomDropDownEditProperties& DropDownProperties() {
+        return static_cast<TcxCustomDropDownEditProperties&>(TcxCustomEdit::ActiveProperties());
+    }
+    const TcxCustomDropDownEditProperties& DropDownProperties() const {
+        return static_cast<const TcxCustomDropDownEditProperties&>(
+            TcxCustomEdit::ActiveProperties());
+    }
+
+    // The drop-down button's rectangle in the editor.
+    lookandfeel::TRect buttonRect() const;
+    // The button's paint state: disabled, pressed (held down by the left
+    // button), hot (the mouse over it) or normal.
+    lookandfeel::TcxEditButtonPaintState buttonState() const;
 
     TcxCustomEditPopupWindow* PopupWindow() const { return m_window; }
     bool DroppedDown() const;
@@ -47,6 +59,19 @@ signals:
 
 protected:
     friend class TcxCustomEditPopupWindow;
+
+    TcxCustomDropDownEdit(QWidget* parent,
+                          std::unique_ptr<TcxCustomDropDownEditProperties> properties);
+
+    bool KeyDown(QKeyEvent* event) override;
+    void InnerFocusOut(Qt::FocusReason reason) override;
+    QRect TextAreaRect() const override;
+    std::vector<lookandfeel::EditorButtonPaintInfo> PaintButtons() const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     virtual bool CanDropDown() const { return false; }
     // Creates and wires the window; the most derived constructor calls it.
@@ -92,6 +117,7 @@ protected:
     TcxCloseReason m_closeReason = crNone;
 
 private:
-    TcxCustomDropDownEditProperties m_properties;
     TcxCustomEditPopupWindow* m_window = nullptr;
+    bool m_buttonDown = false;
+    bool m_overButton = false;
 };

@@ -11,7 +11,8 @@
 class TcxCustomPopupEdit : public TcxCustomDropDownEdit {
     Q_OBJECT
 public:
-    using TcxCustomDropDownEdit::TcxCustomDropDownEdit;
+    explicit TcxCustomPopupEdit(QWidget* parent = nullptr)
+        : TcxCustomPopupEdit(parent, std::make_unique<TcxCustomPopupEditProperties>()) {}
 
     QWidget* PopupControl() const { return m_popupControl; }
     void setPopupControl(QWidget* control) { m_popupControl = control; }
@@ -19,6 +20,9 @@ public:
     QSize DropDownContentSize() const override;
 
 protected:
+    TcxCustomPopupEdit(QWidget* parent, std::unique_ptr<TcxCustomPopupEditProperties> properties)
+        : TcxCustomDropDownEdit(parent, std::move(properties)) {}
+
     bool CanDropDown() const override { return m_popupControl != nullptr; }
     TcxCustomEditPopupWindow* newDropDownWindow() override;
     void InitDropDown() override;

@@ -1,4 +1,5 @@
-// The calendar's month list. Covered by tests/editors_date/calendar_monthlist_test.cpp.
+// The calendar's month list. Covered by
+// tests/editors_date/calendar_widget_test.cpp.
 #include "editors/date/monthlist.h"
 
 #include "dates/datecaptions.h"

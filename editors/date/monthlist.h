@@ -7,7 +7,7 @@
 // It is a frameless top-level window that stays on top and never takes the
 // focus, shown over the caption; the calendar feeds it the moves and the
 // release of the press that opened it, since that press holds the mouse.
-// Covered by tests/editors_date/calendar_monthlist_test.cpp.
+// Covered by tests/editors_date/calendar_widget_test.cpp (the month list cases).
 #pragma once
 
 #include "dates/datevalue.h"

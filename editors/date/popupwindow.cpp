@@ -1,5 +1,5 @@
 // Popup window base: owner bounds and placement. Covered by
-// tests/editors_date/popup_window_test.cpp.
+// tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #include "editors/date/popupwindow.h"
 
 using lookandfeel::TRect;

@@ -1,7 +1,7 @@
 // The popup window base: a borderless top-level window tied to an owner
 // control. It knows how to place itself next to its owner (direction and
 // alignments) and never takes the activation from the owner's window.
-// Covered by tests/editors_date/popup_window_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #pragma once
 
 #include "editors/date/popupwindowplacement.h"

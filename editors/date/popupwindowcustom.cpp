@@ -1,5 +1,5 @@
 // Showing and closing a popup window of the shown-popup list. Covered by
-// tests/editors_date/popup_window_test.cpp.
+// tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #include "editors/date/popupwindowcustom.h"
 
 #include "editors/date/popupwindowlist.h"

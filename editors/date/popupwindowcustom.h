@@ -5,7 +5,7 @@
 // Keyboard input while it is shown goes to its focused control first (the
 // window itself is never activated); what the control leaves unaccepted
 // reaches the owner's window as usual.
-// Covered by tests/editors_date/popup_window_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #pragma once
 
 #include "editors/date/popupwindow.h"

@@ -1,5 +1,5 @@
 // The editor's drop-down window: size, placement, border and shadow.
-// Covered by tests/editors_date/popup_window_test.cpp and dropdown_edit_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #include "editors/date/popupwindowedit.h"
 
 #include "editors/date/dropdownedit.h"

@@ -2,7 +2,7 @@
 // border (and shadow), opens under the editor, and paints its border and
 // shadow through the look-and-feel painters. Its settings are copied in by
 // the editor before each drop-down.
-// Covered by tests/editors_date/popup_window_test.cpp and dropdown_edit_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #pragma once
 
 #include "editors/date/popupwindowcustom.h"

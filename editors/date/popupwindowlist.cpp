@@ -1,5 +1,5 @@
 // The shown-popup list and its hooks in the application-wide event filter.
-// Covered by tests/editors_date/popup_window_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #include "editors/date/popupwindowlist.h"
 
 #include "editors/date/popupwindowcustom.h"

@@ -5,7 +5,7 @@
 // focus-capturing popup and keeps the owner window's accelerators (Alt with
 // a letter, F10) quiet while one shows. The hooks sit in the application-wide
 // event filter only while the list is not empty.
-// Covered by tests/editors_date/popup_window_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #pragma once
 
 #include <QObject>

@@ -176,3 +176,15 @@ TEST_F(MainWindowTest, StatusTextIsPaintedAtOnce) {
     w.setStatusText("Transfer executat"); // the text already shown: nothing happens
     EXPECT_EQ(counter.paints, before);
 }
+
+TEST_F(MainWindowTest, StartDateIsSelectedSoTypingReplacesIt) {
+    TfrmMain w({}, 96);
+    show(w);
+    QLineEdit* inner = w.dtaDataTransfer->innerEdit();
+    ASSERT_EQ(QApplication::focusWidget(), inner);
+    ASSERT_FALSE(inner->text().isEmpty());
+    EXPECT_EQ(inner->selectedText(), inner->text()) << "activation selects the whole date";
+    QTest::keyClick(inner, Qt::Key_1);
+    EXPECT_EQ(inner->text(), "1") << "the first digit replaces the date";
+    EXPECT_EQ(w.dtaDataTransfer->Date(), 39448.0) << "nothing committed yet";
+}

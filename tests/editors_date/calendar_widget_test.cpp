@@ -10,10 +10,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 using calendar_test::ymd;
@@ -137,6 +139,29 @@ TEST_F(CalendarWidget, DraggingSelectsAndLeavingRestoresTheOwnersDate) {
     EXPECT_TRUE(closed->isEmpty()) << "a release outside the calendar does nothing";
 }
 
+namespace {
+// Ends an event loop when the calendar paints a month other than the one it
+// showed when the watch began.
+class RepaintWithNewMonth : public QObject {
+public:
+    RepaintWithNewMonth(TcxCustomCalendar& calendar, QEventLoop& loop)
+        : m_calendar(calendar), m_loop(loop), m_first(calendar.FirstDate()) {
+        m_calendar.installEventFilter(this);
+    }
+    ~RepaintWithNewMonth() override { m_calendar.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_calendar.FirstDate() != m_first)
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    TcxCustomCalendar& m_calendar;
+    QEventLoop& m_loop;
+    double m_first;
+};
+} // namespace
+
 TEST_F(CalendarWidget, ArrowsStepOnceAtOnceThenRepeatWhileTheCursorStaysOnAnArrow) {
     using L = TcxCalendarLayout;
     press(*cal, arrow(L::arNextMonth));
@@ -153,11 +178,16 @@ TEST_F(CalendarWidget, ArrowsStepOnceAtOnceThenRepeatWhileTheCursorStaysOnAnArro
     cal->repeatTick();
     EXPECT_EQ(cal->FirstDate(), ymd(2007, 5, 1));
     dragTo(*cal, arrow(L::arNextYear));
-    // The real timer, at 200 ms.
+    // The real timer, at 200 ms: the loop runs until the calendar repaints
+    // with the next year shown (3 s at most).
     QElapsedTimer t;
     t.start();
-    while (cal->FirstDate() == ymd(2007, 5, 1) && t.elapsed() < 3000)
-        QTest::qWait(20);
+    {
+        QEventLoop loop;
+        RepaintWithNewMonth watch(*cal, loop);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     EXPECT_EQ(cal->FirstDate(), ymd(2008, 5, 1));
     EXPECT_GE(t.elapsed(), 150);
     release(*cal, arrow(L::arNextYear));

@@ -1,5 +1,6 @@
 // The date field's value interface: EditValue, Date, the null date and
 // committing typed text.
+#include "dates/converterror.h"
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"
 #include "editors/core/editerror.h"
@@ -49,10 +50,19 @@ TEST_F(DateFieldTest, DateReadsEveryKindOfEditValue) {
     EXPECT_EQ(e.Date(), 39501.0);
     e.setEditValue(QStringLiteral("15.03.2008"));
     EXPECT_EQ(e.Date(), 39522.0);
-    e.setEditValue(QStringLiteral("not a date"));
-    EXPECT_EQ(e.Date(), NullDate);
-    e.setEditValue(true);
-    EXPECT_EQ(e.Date(), NullDate);
+    // Values the display step cannot show are stored, refused for display
+    // with "Could not convert to date", and read as the null date.
+    for (const TcxEditValue& odd :
+         {TcxEditValue(QStringLiteral("not a date")), TcxEditValue(true)}) {
+        try {
+            e.setEditValue(odd);
+            ADD_FAILURE() << "the display step showed a value that is no date";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), "Could not convert to date");
+        }
+        EXPECT_EQ(e.EditValue(), odd);
+        EXPECT_EQ(e.Date(), NullDate);
+    }
 }
 
 TEST_F(DateFieldTest, WritingDateStoresADateOrNull) {

@@ -28,7 +28,7 @@ namespace {
 // Records keys; Return picks its date, Tab and Escape are left to the field.
 class PickContent : public QWidget {
 public:
-    PickContent(TcxDateEdit* edit, double date) : m_edit(edit), m_date(date) {
+    PickContent(TcxCustomDateEdit* edit, double date) : m_edit(edit), m_date(date) {
         setFocusPolicy(Qt::StrongFocus);
         resize(150, 120);
     }
@@ -57,7 +57,7 @@ protected:
     }
 
 private:
-    TcxDateEdit* m_edit;
+    TcxCustomDateEdit* m_edit;
     double m_date;
 };
 
@@ -313,7 +313,7 @@ TEST_F(DropDownTest, CircularContentIsRefusedWithoutOpening) {
 
 TEST_F(DropDownTest, NoContentNoDropDown) {
     TcxDateEdit bare(host.get());
-    bare.setPopupContentFactory([](TcxDateEdit*) -> QWidget* { return nullptr; });
+    bare.setPopupContentFactory([](TcxCustomDateEdit*) -> QWidget* { return nullptr; });
     bare.show();
     bare.SetDroppedDown(true);
     QApplication::processEvents();
@@ -325,7 +325,7 @@ TEST_F(DropDownTest, AContentFactoryMakesTheContentOnTheFirstDropDown) {
     made.setGeometry(20, 150, 121, 21);
     made.show();
     int calls = 0;
-    made.setPopupContentFactory([&](TcxDateEdit* e) {
+    made.setPopupContentFactory([&](TcxCustomDateEdit* e) {
         ++calls;
         return new PickContent(e, 39500.0);
     });

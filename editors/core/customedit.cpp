@@ -1,0 +1,409 @@
+// The editor core: edit value, change events, the validation pipeline, the
+// keys and the focus cycle. Covered by tests/editors_core/editcore_edit_test.cpp.
+#include "editors/core/customedit.h"
+
+#include "platform/abort.h"
+#include "platform/feedback.h"
+
+#include <QKeyEvent>
+
+void TcxEditChangeEventsCatcher::Hold() {
+    if (m_depth == 0) {
+        m_change = false;
+        m_editValueChanged = false;
+    }
+    ++m_depth;
+}
+
+void TcxEditChangeEventsCatcher::Release(bool fire) {
+    if (m_depth == 0)
+        return;
+    if (--m_depth > 0 || !fire || m_edit.IsLoading() || m_edit.IsDestroying())
+        return;
+    if (m_change) {
+        m_change = false;
+        m_edit.FireChange();
+    }
+    if (m_editValueChanged) {
+        m_editValueChanged = false;
+        m_edit.FireEditValueChanged();
+    }
+}
+
+void TcxEditChangeEventsCatcher::RequestChange() {
+    if (m_depth > 0)
+        m_change = true;
+    else if (!m_edit.IsLoading() && !m_edit.IsDestroying())
+        m_edit.FireChange();
+}
+
+void TcxEditChangeEventsCatcher::RequestEditValueChanged() {
+    if (m_depth > 0)
+        m_editValueChanged = true;
+    else if (!m_edit.IsLoading() && !m_edit.IsDestroying())
+        m_edit.FireEditValueChanged();
+}
+
+TcxCustomEdit::TcxCustomEdit(QWidget* parent, std::unique_ptr<TcxCustomEditProperties> properties)
+    : QWidget(parent), m_properties(std::move(properties)), m_catcher(*this) {
+    m_properties->setOwner(this);
+}
+
+TcxCustomEdit::~TcxCustomEdit() {
+    m_destroying = true;
+    m_properties->setOwner(nullptr);
+}
+
+TcxCustomEditProperties& TcxCustomEdit::ActiveProperties() const {
+    return m_repository ? *m_repository : *m_properties;
+}
+
+void TcxCustomEdit::setRepositoryProperties(TcxCustomEditProperties* shared) {
+    m_repository = shared;
+    PropertiesChanged();
+}
+
+void TcxCustomEdit::FireChange() {
+    if (m_properties->OnChange)
+        m_properties->OnChange(this);
+    if (m_repository && m_repository->OnChange)
+        m_repository->OnChange(this);
+}
+
+void TcxCustomEdit::FireEditValueChanged() {
+    if (m_properties->OnEditValueChanged)
+        m_properties->OnEditValueChanged(this);
+    if (m_repository && m_repository->OnEditValueChanged)
+        m_repository->OnEditValueChanged(this);
+}
+
+bool TcxCustomEdit::valueDiffers(const TcxEditValue& value) const {
+    return !(value == m_editValue);
+}
+
+void TcxCustomEdit::setEditValue(const TcxEditValue& value) {
+    ++m_suppressClick;
+    struct Restore {
+        int& n;
+        ~Restore() { --n; }
+    } restore{m_suppressClick};
+    if (!m_userAction || RequestEditing())
+        ApplyEditValue(value);
+}
+
+void TcxCustomEdit::ApplyEditValue(const TcxEditValue& value) {
+    if (m_userAction && !RequestEditing())
+        return;
+    const bool differs = ActiveProperties().CompareEditValue() && valueDiffers(value);
+    StoreEditValueHook(value);
+    m_editValue = value;
+    RefreshDisplayText();
+    if (m_userAction) {
+        m_modifiedAfterEnter = true;
+        m_verified = false;
+    } else {
+        m_modifiedAfterEnter = false;
+    }
+    if (differs) {
+        m_catcher.RequestEditValueChanged();
+        if (!ActiveProperties().TextIsChangeSource())
+            m_catcher.RequestChange();
+    }
+}
+
+void TcxCustomEdit::SetEditValueFromPipeline(const TcxEditValue& value, bool clearModified) {
+    const bool differs = ActiveProperties().CompareEditValue() && valueDiffers(value);
+    StoreEditValueHook(value);
+    m_editValue = value;
+    if (clearModified)
+        m_modifiedAfterEnter = false;
+    if (differs) {
+        m_catcher.RequestEditValueChanged();
+        if (!ActiveProperties().TextIsChangeSource())
+            m_catcher.RequestChange();
+    }
+}
+
+void TcxCustomEdit::RefreshDisplayText() {
+    const QString text = ActiveProperties().FormatDisplayValue(m_editValue, m_focused);
+    pushModified();
+    m_synchronizingText = true;
+    try {
+        SetShownText(text);
+    } catch (...) {
+        m_synchronizingText = false;
+        popModified();
+        throw;
+    }
+    m_synchronizingText = false;
+    popModified();
+}
+
+void TcxCustomEdit::TextChanged() {
+    TcxEditChangeEventsHold held(*this);
+    if (m_focused && !m_synchronizingText) {
+        m_modifiedAfterEnter = true;
+        m_verified = false;
+    }
+    m_catcher.RequestChange();
+}
+
+bool TcxCustomEdit::RequestEditing() {
+    TcxCustomEditProperties& p = ActiveProperties();
+    if (p.EditingStyle() == esNoEdit)
+        return false;
+    if (m_modifiedAfterEnter)
+        return true;
+    if (!p.CanModify())
+        return false;
+    bool canEdit = true;
+    if (OnEditing)
+        OnEditing(this, canEdit);
+    if (canEdit) {
+        m_modifiedAfterEnter = true;
+        m_verified = false;
+    }
+    return canEdit;
+}
+
+TcxEditValue TcxCustomEdit::ParseDisplayValue(const QString& text, bool) {
+    return text;
+}
+
+void TcxCustomEdit::StoreVerifiedText(const QString& displayValue) {
+    pushModified();
+    try {
+        SetShownText(displayValue);
+        if (!m_userAction)
+            SetEditValueFromPipeline(ParseDisplayValue(GetShownText(), m_focused));
+    } catch (...) {
+        popModified();
+        throw;
+    }
+    popModified();
+}
+
+bool TcxCustomEdit::VerifyEdit(bool raiseError) {
+    if (!m_modifiedAfterEnter || m_verified)
+        return true;
+    struct Verifying {
+        bool& flag;
+        explicit Verifying(bool& f) : flag(f) { flag = true; }
+        ~Verifying() { flag = false; }
+    } verifying(m_verifying);
+
+    QString displayValue = GetShownText();
+    QString errorText;
+    bool error = false;
+    TcxCustomEditProperties& p = ActiveProperties();
+    if (p.ValidatesText())
+        p.CheckDisplayValue(displayValue, errorText, *this, error);
+    if (error) {
+        // The corrected text stays in the editor, selected, also while the
+        // raised error passes.
+        auto correct = [&] {
+            if (displayValue != GetShownText())
+                SetShownText(displayValue);
+            if (isVisible()) {
+                SelectAll();
+                update();
+            }
+        };
+        if (raiseError) {
+            try {
+                ReportInputError(errorText, true);
+            } catch (...) {
+                correct();
+                throw;
+            }
+        }
+        correct();
+        return false;
+    }
+    if (m_userAction && !RequestEditing())
+        return true;
+    StoreVerifiedText(displayValue);
+    if (!m_focused)
+        m_modifiedAfterEnter = false;
+    m_verified = true;
+    return true;
+}
+
+bool TcxCustomEdit::CanFocusEditor() const {
+    return isVisible() && isEnabled() && window()->isVisible();
+}
+
+void TcxCustomEdit::ReportInputError(const QString& errorText, bool abortIfEmpty) {
+    if (!CanFocusEditor()) {
+        m_verified = true;
+    } else {
+        if (!m_focused) {
+            m_focusingForError = true;
+            FocusEditor();
+            m_focusingForError = false;
+            m_focused = true;
+        }
+        SelectAll();
+    }
+    if (ActiveProperties().BeepOnError())
+        platform::beep();
+    if (!errorText.isEmpty())
+        throw EcxEditValidationError(errorText);
+    if (abortIfEmpty)
+        throw platform::EAbort();
+}
+
+void TcxCustomEdit::CommitEditValue(bool checkFirst) {
+    if (checkFirst) {
+        TcxEditUserAction noUser(*this, false);
+        if (!VerifyEdit(true))
+            return;
+    }
+    // A standalone editor's value store keeps nothing of its own.
+    m_posting = true;
+    m_posting = false;
+}
+
+void TcxCustomEdit::RevertEdit() {
+    if (!m_modifiedAfterEnter || ActiveProperties().EditingStyle() == esNoEdit)
+        return;
+    TcxEditChangeEventsHold held(*this);
+    m_modifiedAfterEnter = false;
+    {
+        TcxEditUserAction program(*this, false);
+        ApplyEditValue(m_prevEditValue);
+    }
+    SelectAll();
+    if (ActiveProperties().ImmediatePost() && m_modifiedAfterEnter)
+        CommitEditValue(false);
+}
+
+bool TcxCustomEdit::IsTextModifyingKey(const QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
+        return true;
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
+        return true;
+    if (mods & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    }
+    return true;
+}
+
+bool TcxCustomEdit::KeyDown(QKeyEvent* event) {
+    TcxCustomEditProperties& p = ActiveProperties();
+    const QKeySequence pressed(event->keyCombination());
+    if (!p.ClearKey().isEmpty() && pressed == p.ClearKey()) {
+        TcxEditChangeEventsHold held(*this);
+        {
+            TcxEditUserAction user(*this);
+            setEditValue(std::monostate{});
+            m_verified = true;
+        }
+        return true;
+    }
+    if (IsTextModifyingKey(event) && !RequestEditing())
+        return true;
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!p.ValidateOnEnter())
+            return false;
+        TcxEditChangeEventsHold held(*this);
+        if (VerifyEdit(true) && m_modifiedAfterEnter)
+            CommitEditValue(false);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (!m_modifiedAfterEnter || p.EditingStyle() == esNoEdit)
+            return false;
+        {
+            TcxEditChangeEventsHold held(*this);
+            RevertEdit();
+        }
+        m_escapeConsumed = true;
+        return true;
+    }
+    return false;
+}
+
+void TcxCustomEdit::FocusEnter() {
+    if (m_focusingForError)
+        return;
+    m_focused = true;
+    pushModified();
+    try {
+        DoEnter();
+        RefreshDisplayText();
+        if (ActiveProperties().EditingStyle() != esNoEdit)
+            m_prevEditValue = m_editValue;
+    } catch (...) {
+        popModified();
+        m_modifiedAfterEnter = false;
+        throw;
+    }
+    popModified();
+    m_modifiedAfterEnter = false;
+}
+
+void TcxCustomEdit::FocusExit() {
+    if (m_focusingForError || m_destroying)
+        return;
+    TcxEditUserAction noUser(*this, false);
+    m_focused = false;
+    pushModified();
+    HoldChangeEvents();
+    try {
+        VerifyEdit(true);
+    } catch (...) {
+        // The focus is back in the editor; the pending events still fire.
+        popModified();
+        ReleaseChangeEvents(true);
+        throw;
+    }
+    try {
+        if (m_modifiedAfterEnter)
+            CommitEditValue(false);
+    } catch (...) {
+        popModified();
+        ReleaseChangeEvents(true);
+        throw;
+    }
+    ReleaseChangeEvents(true);
+    RefreshDisplayText();
+    update();
+    popModified();
+    DoExit();
+    m_modifiedAfterEnter = false;
+}
+
+void TcxCustomEdit::DoEnter() {
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TcxCustomEdit::DoExit() {
+    if (OnExit)
+        OnExit(this);
+}
+
+void TcxCustomEdit::BeginLoading() {
+    m_loading = true;
+}
+
+void TcxCustomEdit::EndLoading() {
+    HoldChangeEvents();
+    m_loading = false;
+    ReleaseChangeEvents(false);
+}
+
+void TcxCustomEdit::PropertiesChanged() {
+    m_verified = false;
+    update();
+}

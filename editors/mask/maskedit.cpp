@@ -1,0 +1,243 @@
+// The masked editor and its settings. Covered by tests/editors_text/maskedit_test.cpp.
+#include "editors/mask/maskedit.h"
+
+#include "editors/mask/maskeditregexprexmode.h"
+#include "editors/mask/maskeditregexprmode.h"
+#include "editors/mask/maskeditstandardmode.h"
+#include "editors/mask/masklineeditadapter.h"
+
+#include <QSignalBlocker>
+
+TcxCustomMaskEditProperties::TcxCustomMaskEditProperties() {
+    setDefaultValidateOnEnter(true);
+}
+
+TcxCustomMaskEditProperties::~TcxCustomMaskEditProperties() = default;
+
+std::unique_ptr<TcxMaskEditCustomMode>
+TcxCustomMaskEditProperties::CreateMode(TcxEditMaskKind kind, IcxMaskTextTarget* editor) const {
+    switch (kind) {
+    case emkRegExpr:
+        return std::make_unique<TcxMaskEditRegExprMode>(editor);
+    case emkRegExprEx:
+        return std::make_unique<TcxMaskEditRegExprExMode>(editor);
+    case emkStandard:
+        break;
+    }
+    return std::make_unique<TcxMaskEditStandardMode>(editor);
+}
+
+std::unique_ptr<TcxMaskEditCustomMode>
+TcxCustomMaskEditProperties::MakeConfiguredMode(IcxMaskTextTarget* editor) const {
+    auto mode = CreateMode(m_maskKind, editor);
+    mode->setCaseInsensitive(CaseInsensitive());
+    mode->setIgnoreMaskBlank(m_ignoreMaskBlank);
+    mode->setBeepOnError(BeepOnError());
+    mode->ModeSetMask(m_editMask);
+    return mode;
+}
+
+void TcxCustomMaskEditProperties::setMaskKind(TcxEditMaskKind value) {
+    if (m_maskKind == value)
+        return;
+    BeginUpdate();
+    // Between the classic kind and a regular-expression kind the mask text
+    // does not carry over.
+    if ((m_maskKind == emkStandard) != (value == emkStandard))
+        m_editMask.clear();
+    m_maskKind = value;
+    Changed();
+    EndUpdate();
+}
+
+void TcxCustomMaskEditProperties::setEditMask(const QString& value) {
+    if (m_editMask == value)
+        return;
+    // Tried on a temporary mode: a mask that does not compile raises here,
+    // before anything changed.
+    CreateMode(m_maskKind, nullptr)->ModeSetMask(value);
+    m_editMask = value;
+    Changed();
+}
+
+void TcxCustomMaskEditProperties::setMaskDirect(TcxEditMaskKind kind, const QString& mask) {
+    if (m_maskKind == kind && m_editMask == mask)
+        return;
+    m_maskKind = kind;
+    m_editMask = mask;
+    Changed();
+}
+
+int TcxCustomMaskEditProperties::MaxLength() const {
+    return IsMasked() ? 0 : TcxCustomTextEditProperties::MaxLength();
+}
+
+TcxMaskEditCustomMode& TcxCustomMaskEditProperties::formattingMode() const {
+    if (!m_formatMode || m_formatKind != m_maskKind || m_formatMask != m_editMask) {
+        m_formatMode.reset();
+        m_formatMode = MakeConfiguredMode(nullptr);
+        m_formatKind = m_maskKind;
+        m_formatMask = m_editMask;
+    }
+    m_formatMode->setCaseInsensitive(CaseInsensitive());
+    m_formatMode->setIgnoreMaskBlank(m_ignoreMaskBlank);
+    return *m_formatMode;
+}
+
+QString TcxCustomMaskEditProperties::EmptyString() const {
+    return IsMasked() ? formattingMode().EmptyMaskText() : QString();
+}
+
+QString TcxCustomMaskEditProperties::FormatDisplayValue(const TcxEditValue& value,
+                                                        bool focused) const {
+    const QString text = TcxCustomTextEditProperties::FormatDisplayValue(value, focused);
+    if (!IsMasked())
+        return text;
+    TcxMaskEditCustomMode& mode = formattingMode();
+    if (focused || m_maskKind != emkStandard || m_alwaysShowBlanksAndLiterals)
+        return mode.FormatThroughMask(text, focused);
+    return mode.DisplayWithoutBlanks(text, focused);
+}
+
+void TcxCustomMaskEditProperties::CheckDisplayValue(QString& displayValue, QString& errorText,
+                                                    TcxCustomEdit& editor, bool& error) {
+    if (!error && IsMasked()) {
+        auto* masked = dynamic_cast<TcxCustomMaskEdit*>(&editor);
+        TcxMaskEditCustomMode* mode = masked ? masked->maskMode() : nullptr;
+        error = !(mode ? mode->TextFitsMask(displayValue)
+                       : formattingMode().TextFitsMask(displayValue));
+        if (error)
+            errorText = QStringLiteral("The edit value is invalid");
+    }
+    TcxCustomTextEditProperties::CheckDisplayValue(displayValue, errorText, editor, error);
+}
+
+void TcxCustomMaskEditProperties::Assign(const TcxCustomEditProperties& source) {
+    TcxPropertiesUpdate update(*this);
+    TcxCustomTextEditProperties::Assign(source);
+    if (auto* s = dynamic_cast<const TcxCustomMaskEditProperties*>(&source)) {
+        m_maskKind = s->m_maskKind;
+        m_editMask = s->m_editMask;
+        m_caseInsensitive = s->m_caseInsensitive;
+        m_ignoreMaskBlank = s->m_ignoreMaskBlank;
+        m_alwaysShowBlanksAndLiterals = s->m_alwaysShowBlanksAndLiterals;
+    }
+}
+
+TcxCustomMaskEdit::TcxCustomMaskEdit(QWidget* parent)
+    : TcxCustomMaskEdit(parent, std::make_unique<TcxCustomMaskEditProperties>()) {}
+
+TcxCustomMaskEdit::TcxCustomMaskEdit(QWidget* parent,
+                                     std::unique_ptr<TcxCustomMaskEditProperties> properties)
+    : TcxCustomTextEdit(parent, std::move(properties)) {
+    m_adapter = new TcxMaskLineEditAdapter(innerEdit());
+    // The editor's own key handling (drop-down keys, editing permission,
+    // Enter, Escape) runs before the mask's.
+    putKeyFilterFirst();
+    initMask();
+}
+
+TcxCustomMaskEdit::~TcxCustomMaskEdit() = default;
+
+void TcxCustomMaskEdit::initMask() {
+    SyncMode(true);
+}
+
+TcxMaskEditCustomMode* TcxCustomMaskEdit::maskMode() const {
+    return m_adapter ? m_adapter->mode() : nullptr;
+}
+
+bool TcxCustomMaskEdit::MaskInUse() const {
+    return m_adapter && m_adapter->maskInUse();
+}
+
+void TcxCustomMaskEdit::SyncMode(bool force) {
+    if (!m_adapter)
+        return;
+    const TcxCustomMaskEditProperties& p = ActiveProperties();
+    const bool changed = force || !maskMode() || m_modeKind != p.MaskKind() ||
+                         m_modeMask != p.EditMask() || m_modeCharCase != p.CharCase();
+    if (changed) {
+        std::unique_ptr<TcxMaskEditCustomMode> mode;
+        try {
+            mode = p.MakeConfiguredMode(m_adapter);
+        } catch (const EcxMaskEditError&) {
+            // A mask the settings took always compiles; an unreadable one
+            // leaves the input unmasked rather than the editor unusable.
+            mode.reset();
+        }
+        m_modeKind = p.MaskKind();
+        m_modeMask = p.EditMask();
+        m_modeCharCase = p.CharCase();
+        m_modeCase = p.CaseInsensitive();
+        const bool masked = mode && TcxMaskEditCustomMode::maskInUse(mode->mask());
+        m_adapter->setMode(masked ? std::move(mode) : nullptr);
+        if (masked) {
+            // The shown text follows the new mask.
+            pushModified();
+            const QString shown = ModifiedAfterEnter()
+                                      ? maskMode()->FormatThroughMask(GetShownText(), true)
+                                      : p.FormatDisplayValue(EditValue(), Focused());
+            SetShownText(shown);
+            popModified();
+            maskMode()->SyncModeValue();
+        }
+        return;
+    }
+    if (TcxMaskEditCustomMode* mode = maskMode()) {
+        mode->setCaseInsensitive(p.CaseInsensitive());
+        mode->setIgnoreMaskBlank(p.IgnoreMaskBlank());
+        mode->setBeepOnError(p.BeepOnError());
+    }
+}
+
+void TcxCustomMaskEdit::ApplyTextSettings() {
+    TcxCustomTextEdit::ApplyTextSettings();
+    SyncMode(false);
+}
+
+void TcxCustomMaskEdit::SelectAll() {
+    if (TcxMaskEditCustomMode* mode = maskMode(); mode && MaskInUse())
+        mode->PrepareSelectAll();
+    TcxCustomTextEdit::SelectAll();
+}
+
+void TcxCustomMaskEdit::SetShownText(const QString& text) {
+    if (!MaskInUse() || ShownTextThroughMask()) {
+        TcxCustomTextEdit::SetShownText(text);
+        return;
+    }
+    if (GetShownText() == text)
+        return;
+    {
+        // The adapter would pass the text through the mask: it is kept out.
+        const QSignalBlocker block(innerEdit());
+        innerEdit()->setText(text);
+    }
+    maskMode()->SetModeText(text);
+    TextChanged();
+}
+
+TcxEditValue TcxCustomMaskEdit::ParseDisplayValue(const QString& text, bool focused) {
+    if (MaskInUse())
+        return maskMode()->DisplayWithoutBlanks(text, focused);
+    return TcxCustomTextEdit::ParseDisplayValue(text, focused);
+}
+
+void TcxCustomMaskEdit::CutToClipboard() {
+    if (!MaskInUse()) {
+        TcxCustomTextEdit::CutToClipboard();
+        return;
+    }
+    TcxEditUserAction user(*this);
+    m_adapter->cut();
+}
+
+void TcxCustomMaskEdit::PasteFromClipboard() {
+    if (!MaskInUse()) {
+        TcxCustomTextEdit::PasteFromClipboard();
+        return;
+    }
+    TcxEditUserAction user(*this);
+    m_adapter->paste();
+}

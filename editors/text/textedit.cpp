@@ -1,0 +1,631 @@
+// The text editor: inner line edit, key routing, focus, alignment, insertion,
+// clipboard, painting. Covered by tests/editors_text/textedit_test.cpp.
+#include "editors/text/textedit.h"
+
+#include "lookandfeel/editorframe.h"
+#include "platform/exceptions.h"
+#include "platform/feedback.h"
+#include "platform/syscolors.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+
+void TcxTextEditPropertiesValues::RestoreDefaults() {
+    m_owner.BeginUpdate();
+    TcxCustomEditPropertiesValues::RestoreDefaults();
+    setDisplayFormat(false);
+    setEditFormat(false);
+    setMaxLength(false);
+    setMaxValue(false);
+    setMinValue(false);
+    m_owner.EndUpdate();
+}
+
+void TcxTextEditPropertiesValues::Assign(const TcxCustomEditPropertiesValues& source) {
+    TcxCustomEditPropertiesValues::Assign(source);
+    if (auto* s = dynamic_cast<const TcxTextEditPropertiesValues*>(&source)) {
+        m_displayFormat = s->m_displayFormat;
+        m_editFormat = s->m_editFormat;
+        m_maxLength = s->m_maxLength;
+        m_maxValue = s->m_maxValue;
+        m_minValue = s->m_minValue;
+    }
+}
+
+TcxCustomTextEditProperties::TcxCustomTextEditProperties() {
+    setAssignedValues(std::make_unique<TcxTextEditPropertiesValues>(*this));
+}
+
+TcxTextEditPropertiesValues& TcxCustomTextEditProperties::AssignedValues() {
+    return static_cast<TcxTextEditPropertiesValues&>(TcxCustomEditProperties::AssignedValues());
+}
+
+int TcxCustomTextEditProperties::MaxLength() const {
+    auto& values =
+        static_cast<const TcxTextEditPropertiesValues&>(TcxCustomEditProperties::AssignedValues());
+    return values.MaxLength() ? m_maxLength : DefaultValuesProvider().DefaultMaxLength();
+}
+
+void TcxCustomTextEditProperties::setMaxLength(int value) {
+    value = std::max(0, value);
+    if (AssignedValues().MaxLength() && m_maxLength == value)
+        return;
+    BeginUpdate();
+    m_maxLength = value;
+    AssignedValues().setMaxLength(true);
+    Changed();
+    EndUpdate();
+}
+
+QString TcxCustomTextEditProperties::FormatDisplayValue(const TcxEditValue& value, bool) const {
+    return editValueToString(value);
+}
+
+void TcxCustomTextEditProperties::CheckDisplayValue(QString& displayValue, QString& errorText,
+                                                    TcxCustomEdit& editor, bool& error) {
+    // Plain text has no bounds of its own.
+    TcxCustomEditProperties::CheckDisplayValue(displayValue, errorText, editor, error);
+}
+
+bool TcxCustomTextEditProperties::AcceptText(QString& text) const {
+    if (m_charCase == ecUpperCase)
+        text = QLocale().toUpper(text);
+    else if (m_charCase == ecLowerCase)
+        text = QLocale().toLower(text);
+    return true;
+}
+
+void TcxCustomTextEditProperties::Assign(const TcxCustomEditProperties& source) {
+    TcxPropertiesUpdate update(*this);
+    TcxCustomEditProperties::Assign(source);
+    if (auto* s = dynamic_cast<const TcxCustomTextEditProperties*>(&source)) {
+        m_charCase = s->m_charCase;
+        m_echoMode = s->m_echoMode;
+        m_passwordChar = s->m_passwordChar;
+        m_hideSelection = s->m_hideSelection;
+        m_oemConvert = s->m_oemConvert;
+        m_maxLength = s->m_maxLength;
+    }
+}
+
+namespace {
+// Draws the password character the settings name ("*" for none).
+class PasswordStyle : public QProxyStyle {
+public:
+    QChar passwordChar = QLatin1Char('*');
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return passwordChar.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+bool isCollapseKey(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+           !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool isEnterKey(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           !(e->modifiers() & Qt::AltModifier);
+}
+} // namespace
+
+TcxCustomInnerTextEdit::TcxCustomInnerTextEdit(TcxCustomTextEdit* owner)
+    : QLineEdit(owner), m_owner(owner) {
+    setFrame(false);
+    setTextMargins(0, 0, 1, 0);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+int TcxCustomInnerTextEdit::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TcxCustomInnerTextEdit::SetSelStart(int value) {
+    setCursorPosition(value);
+}
+
+int TcxCustomInnerTextEdit::SelLength() const {
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void TcxCustomInnerTextEdit::SetSelLength(int value) {
+    const int start = SelStart();
+    setSelection(start, value);
+}
+
+void TcxCustomInnerTextEdit::keyPressEvent(QKeyEvent* event) {
+    // Left and Right collapse a selection to its edge under every keyboard
+    // scheme, whoever sent the key.
+    if (isCollapseKey(event) && hasSelectedText()) {
+        const int start = selectionStart();
+        const int end = selectionEnd();
+        setCursorPosition(event->key() == Qt::Key_Left ? start : end);
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const TEditCharCase charCase = m_owner->ActiveProperties().CharCase();
+    if (charCase != ecNormal && !isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        QString converted = typed;
+        m_owner->ActiveProperties().AcceptText(converted);
+        insert(converted);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TcxCustomInnerTextEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!m_owner->IsDestroying())
+        m_owner->InnerFocusIn(event->reason());
+}
+
+void TcxCustomInnerTextEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!m_owner->IsDestroying())
+        m_owner->InnerFocusOut(event->reason());
+}
+
+TcxCustomTextEdit::TcxCustomTextEdit(QWidget* parent)
+    : TcxCustomTextEdit(parent, std::make_unique<TcxCustomTextEditProperties>()) {}
+
+TcxCustomTextEdit::TcxCustomTextEdit(QWidget* parent,
+                                     std::unique_ptr<TcxCustomTextEditProperties> properties)
+    : TcxCustomEdit(parent, std::move(properties)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_Hover);
+    m_inner = new TcxCustomInnerTextEdit(this);
+    setFocusProxy(m_inner);
+    m_inner->installEventFilter(this);
+    connect(m_inner, &QLineEdit::textChanged, this,
+            [this] { platform::guarded([this] { TextChanged(); }); });
+    resize(121, 21);
+    ApplyTextSettings();
+}
+
+TcxCustomTextEdit::~TcxCustomTextEdit() {
+    markDestroying();
+    m_inner->removeEventFilter(this);
+}
+
+void TcxCustomTextEdit::putKeyFilterFirst() {
+    m_inner->removeEventFilter(this);
+    m_inner->installEventFilter(this);
+}
+
+QString TcxCustomTextEdit::GetShownText() const {
+    return m_inner->text();
+}
+
+void TcxCustomTextEdit::SetShownText(const QString& text) {
+    if (m_inner->text() != text)
+        m_inner->setText(text);
+}
+
+void TcxCustomTextEdit::SelectAll() {
+    m_inner->selectAll();
+}
+
+void TcxCustomTextEdit::FocusEditor() {
+    m_inner->setFocus(Qt::OtherFocusReason);
+}
+
+QString TcxCustomTextEdit::TextHint() const {
+    return m_inner->placeholderText();
+}
+
+void TcxCustomTextEdit::setTextHint(const QString& value) {
+    m_inner->setPlaceholderText(value);
+}
+
+int TcxCustomTextEdit::SelStart() const {
+    return ActiveProperties().EditingStyle() == esNoEdit ? 0 : m_inner->SelStart();
+}
+
+void TcxCustomTextEdit::setSelStart(int value) {
+    if (ActiveProperties().EditingStyle() != esNoEdit)
+        m_inner->SetSelStart(value);
+}
+
+int TcxCustomTextEdit::SelLength() const {
+    return ActiveProperties().EditingStyle() == esNoEdit ? 0 : m_inner->SelLength();
+}
+
+void TcxCustomTextEdit::setSelLength(int value) {
+    if (ActiveProperties().EditingStyle() != esNoEdit)
+        m_inner->SetSelLength(value);
+}
+
+QString TcxCustomTextEdit::SelText() const {
+    return m_inner->SelText();
+}
+
+TcxCustomTextEdit::Insertion TcxCustomTextEdit::ComposeInsertion(const QString& s) {
+    Insertion r;
+    const TcxEditEditingStyle style = ActiveProperties().EditingStyle();
+    if (IsUserAction() && style == esNoEdit)
+        return r;
+    if (style == esFixedList || style == esNoEdit)
+        m_inner->selectAll();
+    const QString t = m_inner->text();
+    const int p = m_inner->SelStart();
+    const int n = m_inner->SelLength();
+    const int m = ActiveProperties().MaxLength();
+    if (IsUserAction() && (style == esEdit || style == esNoEdit) && m > 0) {
+        const QString head = (t.left(p) + s).left(m);
+        r.caret = int(head.size());
+        if (r.caret < p)
+            return r;
+        r.text = (head + t.mid(p + n)).left(m);
+    } else {
+        r.text = style == esFixedList ? s : t.left(p) + s + t.mid(p + n);
+        r.caret = p + int(s.size());
+    }
+    if (!ActiveProperties().AcceptText(r.text))
+        return r;
+    if (IsUserAction() && !RequestEditing())
+        return r;
+    r.accepted = true;
+    return r;
+}
+
+bool TcxCustomTextEdit::SetTextIfAccepted(const QString& text) {
+    QString converted = text;
+    if (!ActiveProperties().AcceptText(converted))
+        return false;
+    if (IsUserAction() && !RequestEditing())
+        return false;
+    StoreVerifiedText(converted);
+    return true;
+}
+
+void TcxCustomTextEdit::ReplaceSelection(const QString& text) {
+    TcxEditUserAction user(*this, m_inner->hasFocus());
+    const Insertion ins = ComposeInsertion(text);
+    if (!ins.accepted)
+        return;
+    StoreVerifiedText(ins.text);
+    m_inner->setCursorPosition(std::min(ins.caret, int(m_inner->text().size())));
+}
+
+void TcxCustomTextEdit::CopyToClipboard() {
+    const TcxEditEditingStyle style = ActiveProperties().EditingStyle();
+    if (style == esFixedList || style == esNoEdit)
+        m_inner->selectAll();
+    if (m_inner->hasSelectedText() && m_inner->echoMode() == QLineEdit::Normal)
+        QGuiApplication::clipboard()->setText(m_inner->selectedText());
+}
+
+void TcxCustomTextEdit::CutToClipboard() {
+    if (!m_inner->hasSelectedText())
+        return;
+    if (m_inner->hasFocus()) {
+        TcxEditUserAction user(*this);
+        if (ComposeInsertion(QString()).accepted)
+            m_inner->cut();
+    } else {
+        CopyToClipboard();
+        ReplaceSelection(QString());
+    }
+}
+
+void TcxCustomTextEdit::PasteFromClipboard() {
+    const QString clip = QGuiApplication::clipboard()->text();
+    if (clip.isEmpty())
+        return;
+    if (m_inner->hasFocus()) {
+        TcxEditUserAction user(*this);
+        const Insertion ins = ComposeInsertion(clip);
+        if (ins.accepted) {
+            m_inner->setText(ins.text);
+            m_inner->setCursorPosition(std::min(ins.caret, int(ins.text.size())));
+        }
+    } else {
+        ReplaceSelection(clip);
+    }
+}
+
+void TcxCustomTextEdit::ClearSelection() {
+    if (!m_inner->hasSelectedText() || ActiveProperties().ReadOnly())
+        return;
+    TcxEditUserAction user(*this, m_inner->hasFocus());
+    const int start = m_inner->selectionStart();
+    QString t = m_inner->text();
+    t.remove(start, m_inner->selectedText().size());
+    if (SetTextIfAccepted(t))
+        m_inner->setCursorPosition(start);
+}
+
+int TcxCustomTextEdit::CaretCharIndex() const {
+    const QString t = m_inner->text();
+    const int length = int(t.size());
+    if (length == 0)
+        return 0;
+    const QFontMetrics fm = m_inner->fontMetrics();
+    const int caretX = m_inner->CaretRect().center().x();
+    const int originX =
+        m_inner->CaretRect().center().x() - fm.horizontalAdvance(t.left(m_inner->cursorPosition()));
+    auto edge = [&](int i) { return originX + fm.horizontalAdvance(t.left(i)); };
+    int low = 0, high = length - 1;
+    while (high - low >= 2) {
+        const int mid = (low + high) / 2;
+        if (edge(mid) < caretX)
+            low = mid;
+        else
+            high = mid;
+    }
+    if (edge(low) == caretX)
+        return low;
+    if (edge(high) == caretX)
+        return high;
+    return high + 1;
+}
+
+bool TcxCustomTextEdit::KeyDown(QKeyEvent* event) {
+    if (ActiveProperties().EditingStyle() == esFixedList &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+         event->key() == Qt::Key_Delete))
+        return true;
+    if (TcxCustomEdit::KeyDown(event))
+        return true;
+    if (isCollapseKey(event) && m_inner->hasSelectedText()) {
+        const int start = m_inner->selectionStart();
+        const int end = m_inner->selectionEnd();
+        m_inner->setCursorPosition(event->key() == Qt::Key_Left ? start : end);
+        return true;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        break;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFromClipboard();
+        return true;
+    }
+    if (event->matches(QKeySequence::Cut) &&
+        !(event->key() == Qt::Key_Delete && !m_inner->hasSelectedText())) {
+        CutToClipboard();
+        return true;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        return true;
+    }
+    return false;
+}
+
+bool TcxCustomTextEdit::InnerKeyPress(QKeyEvent* event) {
+    bool consumed = false;
+    try {
+        consumed = KeyDown(event);
+    } catch (...) {
+        reportError(std::current_exception(), false);
+        consumed = true;
+    }
+    // The Enter that reaches the platform's single-line edit sounds its beep;
+    // the one that closed a drop-down does not.
+    if (isEnterKey(event) && !event->isAutoRepeat()) {
+        if (m_closedByKey)
+            m_closedByKey = false;
+        else if (m_beepOnEnter)
+            platform::beep();
+    }
+    return consumed;
+}
+
+void TcxCustomTextEdit::reportError(std::exception_ptr error, bool deferred) {
+    if (!deferred) {
+        platform::handleException(error);
+        return;
+    }
+    // A modal box inside a focus change would re-enter the focus machinery:
+    // the error is shown once the change is over.
+    QMetaObject::invokeMethod(
+        this, [error] { platform::handleException(error); }, Qt::QueuedConnection);
+}
+
+void TcxCustomTextEdit::InnerFocusIn(Qt::FocusReason reason) {
+    if (m_focused)
+        return;
+    try {
+        FocusEnter();
+    } catch (...) {
+        reportError(std::current_exception(), true);
+    }
+    applyAlignment();
+    if (ActiveProperties().AutoSelect() && reason != Qt::MouseFocusReason &&
+        !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        SelectAll();
+    update();
+}
+
+void TcxCustomTextEdit::InnerFocusOut(Qt::FocusReason reason) {
+    // Another window taking the activation, or a popup of this editor taking
+    // the keyboard, is not leaving the editor.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !m_focused)
+        return;
+    try {
+        FocusExit();
+    } catch (...) {
+        reportError(std::current_exception(), true);
+    }
+    applyAlignment();
+    update();
+}
+
+bool TcxCustomTextEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_inner) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (InnerKeyPress(static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::Enter:
+        case QEvent::Leave:
+            update();
+            break;
+        default:
+            break;
+        }
+    }
+    return TcxCustomEdit::eventFilter(watched, event);
+}
+
+void TcxCustomTextEdit::PropertiesChanged() {
+    TcxCustomEdit::PropertiesChanged();
+    ApplyTextSettings();
+}
+
+void TcxCustomTextEdit::ApplyTextSettings() {
+    const TcxCustomTextEditProperties& p = ActiveProperties();
+    m_inner->setReadOnly(p.ReadOnly());
+    const int maxLength = p.MaxLength();
+    m_inner->setMaxLength(maxLength > 0 ? maxLength : 32767);
+    if (p.EchoMode() == eemPassword) {
+        auto* style = qobject_cast<QProxyStyle*>(m_inner->style());
+        auto* password = dynamic_cast<PasswordStyle*>(style);
+        if (!password) {
+            password = new PasswordStyle;
+            password->setParent(m_inner);
+            m_inner->setStyle(password);
+        }
+        password->passwordChar = p.PasswordChar().isNull() ? QLatin1Char('*') : p.PasswordChar();
+        m_inner->setEchoMode(QLineEdit::Password);
+    } else {
+        m_inner->setEchoMode(QLineEdit::Normal);
+    }
+    QPalette pal = m_inner->palette();
+    if (p.HideSelection()) {
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Base));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Text));
+    } else {
+        pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                     pal.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     pal.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    m_inner->setPalette(pal);
+    applyAlignment();
+    LayoutInner();
+}
+
+void TcxCustomTextEdit::applyAlignment() {
+    if (m_alignLock)
+        return;
+    m_alignLock = true;
+    const TcxCustomTextEditProperties& p = ActiveProperties();
+    TAlignment horz = p.Alignment().Horz;
+    if (p.UseLeftAlignmentOnEditing() && m_focused)
+        horz = taLeftJustify;
+    Qt::Alignment a = Qt::AlignVCenter;
+    a |= horz == taRightJustify ? Qt::AlignRight
+                                : (horz == taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (m_inner->alignment() != a)
+        m_inner->setAlignment(a);
+    m_alignLock = false;
+}
+
+QRect TcxCustomTextEdit::TextAreaRect() const {
+    return QRect(QPoint(3, 2), QPoint(width() - 4, height() - 3));
+}
+
+void TcxCustomTextEdit::LayoutInner() {
+    const int h = m_inner->fontMetrics().height();
+    const QRect area = TextAreaRect();
+    int top = area.top();
+    switch (ActiveProperties().Alignment().Vert) {
+    case taTopJustify:
+        break;
+    case taBottomJustify:
+        top = area.bottom() + 1 - h;
+        break;
+    case taVCenter:
+        top = area.top() + (area.height() - h) / 2;
+        break;
+    }
+    top = std::max(top, area.top());
+    const QRect bounds(area.left(), top, std::max(0, area.width() + 1), h);
+    if (m_inner->geometry() != bounds)
+        m_inner->setGeometry(bounds);
+}
+
+void TcxCustomTextEdit::resizeEvent(QResizeEvent* event) {
+    TcxCustomEdit::resizeEvent(event);
+    LayoutInner();
+}
+
+void TcxCustomTextEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange)
+        LayoutInner(), update();
+    TcxCustomEdit::changeEvent(event);
+}
+
+bool TcxCustomTextEdit::frameLit() const {
+    return Focused() || m_inner->hasFocus() || underMouse();
+}
+
+lookandfeel::TcxEditBorderStyle TcxCustomTextEdit::borderStyle() const {
+    using namespace lookandfeel;
+    switch (m_lookAndFeel.Kind()) {
+    case lfFlat:
+        return ebsFlat;
+    case lfStandard:
+        return ebs3D;
+    case lfOffice11:
+        return ebsOffice11;
+    case lfUltraFlat:
+        break;
+    }
+    return ebsUltraFlat;
+}
+
+lookandfeel::TcxEditButtonStyle TcxCustomTextEdit::buttonStyle() const {
+    using namespace lookandfeel;
+    switch (m_lookAndFeel.Kind()) {
+    case lfFlat:
+        return btsFlat;
+    case lfStandard:
+        return bts3D;
+    case lfOffice11:
+        return btsOffice11;
+    case lfUltraFlat:
+        break;
+    }
+    return btsUltraFlat;
+}
+
+void TcxCustomTextEdit::paintEvent(QPaintEvent*) {
+    using namespace lookandfeel;
+    QPainter p(this);
+    EditorFramePaintInfo info;
+    const TcxEditBorderStyle border = borderStyle();
+    info.bounds = TRect::fromQRect(rect());
+    // A standalone editor's border is transparent: the frame line runs one
+    // pixel inside the bounds and the outermost ring shows the parent.
+    info.inner = editorInnerRect(info.bounds, border, cxBordersAll, true, false);
+    info.borderStyle = border;
+    info.buttonStyle = buttonStyle();
+    // Ultra-flat and Office 11 frames take the highlight colour while the
+    // editor is focused or the mouse is over it.
+    info.borderColor = editorBorderColor(
+        border, platform::clBtnShadow, Focused() || m_inner->hasFocus(), underMouse(), true, false);
+    info.color = isEnabled() ? platform::clWindow : platform::clBtnFace;
+    info.focused = Focused();
+    info.buttons = PaintButtons();
+    paintEditorFrame(p, info);
+}

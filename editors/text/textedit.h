@@ -1,0 +1,240 @@
+// The single-line text editor: a frameless QLineEdit (the inner control,
+// reached through IcxInnerTextEdit) that holds the core's shown text, with
+// the text editor's key routing (Up, Down, Page Up and Page Down consumed, a
+// selection collapsed by Left and Right, a beep for Enter with BeepOnEnter),
+// auto-select when the focus comes from the keyboard or the program but not
+// from a click, alignment with UseLeftAlignmentOnEditing, the insertion rule
+// with MaxLength, the clipboard and deletion paths, and the case, echo,
+// password, read-only, hide-selection and hint settings.
+// Covered by tests/editors_text/textedit_test.cpp.
+#pragma once
+
+#include "editors/core/customedit.h"
+#include "lookandfeel/editorbuttons.h"
+#include "lookandfeel/lookandfeel.h"
+
+#include <QLineEdit>
+
+class TcxCustomTextEdit;
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+enum TcxEditEchoMode { eemNormal, eemPassword };
+
+class TcxTextEditPropertiesValues : public TcxCustomEditPropertiesValues {
+public:
+    using TcxCustomEditPropertiesValues::TcxCustomEditPropertiesValues;
+    bool DisplayFormat() const { return m_displayFormat; }
+    void setDisplayFormat(bool v) { setFlag(m_displayFormat, v); }
+    bool EditFormat() const { return m_editFormat; }
+    void setEditFormat(bool v) { setFlag(m_editFormat, v); }
+    bool MaxLength() const { return m_maxLength; }
+    void setMaxLength(bool v) { setFlag(m_maxLength, v); }
+    bool MaxValue() const { return m_maxValue; }
+    void setMaxValue(bool v) { setFlag(m_maxValue, v); }
+    bool MinValue() const { return m_minValue; }
+    void setMinValue(bool v) { setFlag(m_minValue, v); }
+    void RestoreDefaults() override;
+    void Assign(const TcxCustomEditPropertiesValues& source) override;
+
+private:
+    bool m_displayFormat = false;
+    bool m_editFormat = false;
+    bool m_maxLength = false;
+    bool m_maxValue = false;
+    bool m_minValue = false;
+};
+
+class TcxCustomTextEditProperties : public TcxCustomEditProperties {
+public:
+    TcxCustomTextEditProperties();
+
+    TcxTextEditPropertiesValues& AssignedValues() override;
+
+    TEditCharCase CharCase() const { return m_charCase; }
+    virtual void setCharCase(TEditCharCase value) { set(m_charCase, value); }
+    TcxEditEchoMode EchoMode() const { return m_echoMode; }
+    void setEchoMode(TcxEditEchoMode value) { set(m_echoMode, value); }
+    QChar PasswordChar() const { return m_passwordChar; }
+    void setPasswordChar(QChar value) { set(m_passwordChar, value); }
+    bool HideSelection() const { return m_hideSelection; }
+    void setHideSelection(bool value) { set(m_hideSelection, value); }
+    bool OEMConvert() const { return m_oemConvert; }
+    void setOEMConvert(bool value) { set(m_oemConvert, value); }
+    // Assigned-value rule; a negative value is stored as 0 (no limit).
+    virtual int MaxLength() const;
+    void setMaxLength(int value);
+
+    bool CompareEditValue() const override { return true; }
+    bool TextIsChangeSource() const override { return true; }
+    bool ValidatesText() const override { return true; }
+
+    QString FormatDisplayValue(const TcxEditValue& value, bool focused) const override;
+    void CheckDisplayValue(QString& displayValue, QString& errorText, TcxCustomEdit& editor,
+                           bool& error) override;
+    // Whether the settings accept a text, and the text as they convert it (case).
+    bool AcceptText(QString& text) const;
+    void Assign(const TcxCustomEditProperties& source) override;
+
+private:
+    TEditCharCase m_charCase = ecNormal;
+    TcxEditEchoMode m_echoMode = eemNormal;
+    QChar m_passwordChar;
+    bool m_hideSelection = true;
+    bool m_oemConvert = false;
+    int m_maxLength = 0;
+};
+
+// The operations the editor uses on its inner control.
+class IcxInnerTextEdit {
+public:
+    virtual ~IcxInnerTextEdit() = default;
+    virtual QLineEdit* Control() = 0;
+    virtual QString EditValueText() const = 0;
+    virtual void SetEditValueText(const QString& text) = 0;
+    virtual int SelStart() const = 0;
+    virtual void SetSelStart(int value) = 0;
+    virtual int SelLength() const = 0;
+    virtual void SetSelLength(int value) = 0;
+    virtual QString SelText() const = 0;
+    virtual void SelectAllText() = 0;
+    virtual bool IsMultiLine() const { return false; }
+};
+
+// The frameless platform line edit inside a text editor.
+class TcxCustomInnerTextEdit : public QLineEdit, public IcxInnerTextEdit {
+    Q_OBJECT
+public:
+    explicit TcxCustomInnerTextEdit(TcxCustomTextEdit* owner);
+
+    QLineEdit* Control() override { return this; }
+    QString EditValueText() const override { return text(); }
+    void SetEditValueText(const QString& value) override { setText(value); }
+    int SelStart() const override;
+    void SetSelStart(int value) override;
+    int SelLength() const override;
+    void SetSelLength(int value) override;
+    QString SelText() const override { return selectedText(); }
+    void SelectAllText() override { selectAll(); }
+    TcxCustomTextEdit* Owner() const { return m_owner; }
+    // The caret's rectangle in the control.
+    QRect CaretRect() const { return cursorRect(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // The platform control's own focus handling first, then the editor's.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    TcxCustomTextEdit* m_owner;
+};
+
+class TcxCustomTextEdit : public TcxCustomEdit {
+    Q_OBJECT
+public:
+    explicit TcxCustomTextEdit(QWidget* parent = nullptr);
+    ~TcxCustomTextEdit() override;
+
+    TcxCustomTextEditProperties& Properties() {
+        return static_cast<TcxCustomTextEditProperties&>(TcxCustomEdit::Properties());
+    }
+    const TcxCustomTextEditProperties& Properties() const {
+        return static_cast<const TcxCustomTextEditProperties&>(TcxCustomEdit::Properties());
+    }
+    TcxCustomTextEditProperties& ActiveProperties() const {
+        return static_cast<TcxCustomTextEditProperties&>(TcxCustomEdit::ActiveProperties());
+    }
+
+    QString GetShownText() const override;
+    QString text() const { return GetShownText(); }
+    QLineEdit* innerEdit() const { return m_inner; }
+    IcxInnerTextEdit* InnerTextEdit() const { return m_inner; }
+
+    // The look the editor paints its frame and buttons with.
+    lookandfeel::TcxLookAndFeel& Style() { return m_lookAndFeel; }
+    const lookandfeel::TcxLookAndFeel& Style() const { return m_lookAndFeel; }
+
+    bool BeepOnEnter() const { return m_beepOnEnter; }
+    void setBeepOnEnter(bool value) { m_beepOnEnter = value; }
+    QString TextHint() const;
+    void setTextHint(const QString& value);
+
+    int SelStart() const;
+    void setSelStart(int value);
+    int SelLength() const;
+    void setSelLength(int value);
+    QString SelText() const;
+
+    // Insertion of s over the selection: accepted, the new text and caret.
+    struct Insertion {
+        bool accepted = false;
+        QString text;
+        int caret = 0;
+    };
+    Insertion ComposeInsertion(const QString& s);
+    // Stores a text the settings accept (and, for a user action, RequestEditing allows).
+    bool SetTextIfAccepted(const QString& text);
+    virtual void ReplaceSelection(const QString& text);
+    virtual void CopyToClipboard();
+    virtual void CutToClipboard();
+    virtual void PasteFromClipboard();
+    void ClearSelection();
+
+    // The character index of the caret, found by halving over the characters' left edges.
+    int CaretCharIndex() const;
+
+    QSize sizeHint() const override { return {121, 21}; }
+
+protected:
+    // Descendants pass the settings object of their class.
+    TcxCustomTextEdit(QWidget* parent, std::unique_ptr<TcxCustomTextEditProperties> properties);
+
+    // The text area, where the inner control sits.
+    virtual QRect TextAreaRect() const;
+    void LayoutInner();
+    void SetShownText(const QString& text) override;
+    void SelectAll() override;
+    void FocusEditor() override;
+    bool KeyDown(QKeyEvent* event) override;
+    void PropertiesChanged() override;
+    virtual void ApplyTextSettings();
+    // Focus of the inner control.
+    virtual void InnerFocusIn(Qt::FocusReason reason);
+    virtual void InnerFocusOut(Qt::FocusReason reason);
+    // The inner control's key press after the editor's handling (character phase).
+    virtual bool InnerKeyPress(QKeyEvent* event);
+    // Whether the drop-down layer closed its popup with the key being handled.
+    void setCloseByKeyMark() { m_closedByKey = true; }
+    // Reinstalls the editor's filter so that it runs before filters installed after it.
+    void putKeyFilterFirst();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    // Whether the frame is lit (focused or hovered).
+    bool frameLit() const;
+    // The border and button styles of the current look.
+    lookandfeel::TcxEditBorderStyle borderStyle() const;
+    lookandfeel::TcxEditButtonStyle buttonStyle() const;
+    // The buttons painted inside the frame (none for a plain text editor).
+    virtual std::vector<lookandfeel::EditorButtonPaintInfo> PaintButtons() const { return {}; }
+
+private:
+    friend class TcxCustomInnerTextEdit;
+    void applyAlignment();
+    void reportError(std::exception_ptr error, bool deferred);
+
+    TcxCustomInnerTextEdit* m_inner = nullptr;
+    lookandfeel::TcxLookAndFeel m_lookAndFeel;
+    bool m_beepOnEnter = true;
+    bool m_closedByKey = false;
+    bool m_alignLock = false;
+};
+
+class TcxTextEdit : public TcxCustomTextEdit {
+    Q_OBJECT
+public:
+    using TcxCustomTextEdit::TcxCustomTextEdit;
+};

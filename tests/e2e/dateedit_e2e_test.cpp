@@ -1,0 +1,214 @@
+// The date field through the real programs, typed as a person types (no
+// select-all first): at start typing a date replaces the one shown; Escape
+// after Enter and after a calendar pick goes back to the value the field had
+// when it took the focus; each ending in the value the server receives. And
+// the gallery's event lines for a typed commit, the DateOnError rows and an
+// out-of-bounds date with its error box.
+#include "data/dbsupport.h"
+#include "x11driver.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
+
+// Visible windows of the process, named or not.
+int visibleWindows(qint64 pid) {
+    const QString out = Xdo::run(
+        {"search", "--all", "--pid", QString::number(pid), "--onlyvisible", "--class", "."});
+    return int(out.split('\n', Qt::SkipEmptyParts).size());
+}
+
+// Polls the display until the process shows `n` windows (or 10 s pass).
+bool waitForWindowCount(qint64 pid, int n) {
+    for (int i = 0; i < 200; ++i) {
+        if (visibleWindows(pid) == n)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+class DateFieldE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
+        config = qEnvironmentVariable("TT_CONFIG");
+        ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
+    }
+    int calls() {
+        return std::stoi(admin.scalar("SELECT count(*) FROM export.transfer_calls").value());
+    }
+    bool waitForCalls(int n) {
+        for (int i = 0; i < 150; ++i) {
+            if (calls() >= n)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+    std::string lastStartDate() {
+        return admin
+            .scalar("SELECT to_char(data_incep, 'YYYY-MM-DD HH24:MI:SS BC') "
+                    "FROM export.transfer_calls ORDER BY id DESC LIMIT 1")
+            .value_or("");
+    }
+    // Starts the program in ro_RO with the window painted and focused.
+    QString start(Program& program) {
+        const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+        EXPECT_TRUE(program.waitForFirstPaint());
+        if (windows.size() != 1)
+            return {};
+        Xdo::run({"windowfocus", "--sync", windows.first()});
+        return windows.first();
+    }
+    // Tab to the button and press it; returns the date the server got.
+    std::string pressAndRead(const QString& window) {
+        const int before = calls();
+        Xdo::run({"windowfocus", "--sync", window});
+        Xdo::run({"key", "Tab", "space"});
+        if (!waitForCalls(before + 1))
+            return "no call";
+        return lastStartDate();
+    }
+    void type(const QString& text) { Xdo::run({"type", "--delay", "30", text}); }
+
+    QString config;
+    dbtest::Admin admin;
+};
+
+const QStringList kRomanian = {"LANG=ro_RO.UTF-8", "LC_ALL=", "LC_TIME="};
+} // namespace
+
+TEST_F(DateFieldE2E, TypingAtStartReplacesTheDate) {
+    Program program(QStringList{"TRANSTALVON_CONFIG=" + config} + kRomanian);
+    const QString w = start(program);
+    ASSERT_FALSE(w.isEmpty());
+    type("15032008");
+    EXPECT_EQ(pressAndRead(w), "2008-03-15 00:00:00 AD");
+    ASSERT_TRUE(program.closeAndWait(w));
+}
+
+TEST_F(DateFieldE2E, EscapeAfterEnterGoesBackToTheValueAtFocusEntry) {
+    Program program(QStringList{"TRANSTALVON_CONFIG=" + config} + kRomanian);
+    const QString w = start(program);
+    ASSERT_FALSE(w.isEmpty());
+    type("10102010");
+    Xdo::run({"key", "Tab", "shift+Tab"}); // left and entered again: all selected
+    type("15032008");
+    Xdo::run({"key", "Return", "Escape"});
+    EXPECT_EQ(pressAndRead(w), "2010-10-10 00:00:00 AD");
+    ASSERT_TRUE(program.closeAndWait(w));
+}
+
+TEST_F(DateFieldE2E, EscapeAfterACalendarPickGoesBackToTheValueAtFocusEntry) {
+    Program program(QStringList{"TRANSTALVON_CONFIG=" + config} + kRomanian);
+    const QString w = start(program);
+    ASSERT_FALSE(w.isEmpty());
+    type("10102010");
+    Xdo::run({"key", "Tab", "shift+Tab"});
+    const int shown = visibleWindows(program.pid());
+    Xdo::run({"key", "alt+Down"});
+    ASSERT_TRUE(waitForWindowCount(program.pid(), shown + 1)) << "the calendar drops down";
+    Xdo::run({"key", "Right", "Return"});
+    ASSERT_TRUE(waitForWindowCount(program.pid(), shown)) << "the pick closes it";
+    Xdo::run({"key", "Escape"});
+    EXPECT_EQ(pressAndRead(w), "2010-10-10 00:00:00 AD");
+    ASSERT_TRUE(program.closeAndWait(w));
+}
+
+namespace {
+// The gallery, started with --only LABEL; its stdout lines are read as they come.
+class Gallery {
+public:
+    explicit Gallery(const QString& label) {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LANG", "ro_RO.UTF-8");
+        env.remove("LC_ALL");
+        env.remove("LC_TIME");
+        m_process.setProcessEnvironment(env);
+        const QString binary = QFileInfo(QStringLiteral(TT_BINARY))
+                                   .dir()
+                                   .filePath("../examples/gallery/transtalvon-gallery");
+        m_process.start(binary, {"--only", label});
+        m_process.waitForStarted(10000);
+    }
+    ~Gallery() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    qint64 pid() const { return m_process.processId(); }
+    // Waits until a line equal to `line` was printed (or 10 s pass).
+    bool waitForLine(const QString& line) {
+        for (int i = 0; i < 100; ++i) {
+            if (lines().contains(line))
+                return true;
+            m_process.waitForReadyRead(100);
+        }
+        return false;
+    }
+    QStringList lines() {
+        m_out += m_process.readAllStandardOutput();
+        return QString::fromUtf8(m_out).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+};
+
+struct GalleryCase {
+    const char* label;
+    const char* typed;
+    QString expected; // a line that must come
+};
+} // namespace
+
+TEST(GalleryE2E, EventLinesOfTypedCommits) {
+    ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd") + "T00:00:00";
+    const GalleryCase cases[] = {
+        {"Date", "15032008", "Date\tOnEditValueChanged\t2008-03-15T00:00:00"},
+        {"Null on error", "120", "Null on error\tOnEditValueChanged\tnull"},
+        {"Today on error", "120", "Today on error\tOnEditValueChanged\t" + today},
+    };
+    for (const GalleryCase& c : cases) {
+        Gallery g(c.label);
+        const QStringList windows = Xdo::waitForWindows(g.pid(), "^Date edit gallery$");
+        ASSERT_EQ(windows.size(), 1) << c.label;
+        ASSERT_TRUE(g.waitForLine(QString(c.label) + "\tOnEnter\t2008-01-01T00:00:00"))
+            << c.label << ": the row has the focus";
+        Xdo::run({"windowfocus", "--sync", windows.first()});
+        Xdo::run({"type", "--delay", "30", c.typed});
+        Xdo::run({"key", "Return"});
+        EXPECT_TRUE(g.waitForLine(c.expected)) << c.label << "\n"
+                                               << g.lines().join('\n').toStdString();
+    }
+}
+
+TEST(GalleryE2E, OutOfBoundsDateIsRefusedWithTheGalleryBox) {
+    ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
+    Gallery g("Bounded");
+    const QStringList windows = Xdo::waitForWindows(g.pid(), "^Date edit gallery$");
+    ASSERT_EQ(windows.size(), 1);
+    ASSERT_TRUE(g.waitForLine("Bounded\tOnEnter\t2008-01-01T00:00:00"));
+    Xdo::run({"windowfocus", "--sync", windows.first()});
+    Xdo::run({"type", "--delay", "30", "15032009"});
+    Xdo::run({"key", "Return"});
+    const QStringList boxes = Xdo::waitForWindows(g.pid(), "^transtalvon-gallery$");
+    ASSERT_EQ(boxes.size(), 1) << "the error box, captioned with the gallery's name";
+    EXPECT_TRUE(g.waitForLine("Bounded\tOnValidate\t2008-01-01T00:00:00"));
+    for (const QString& line : g.lines())
+        EXPECT_FALSE(line.contains("OnEditValueChanged")) << line.toStdString();
+    Xdo::run({"windowfocus", "--sync", boxes.first()});
+    Xdo::run({"key", "Return"});
+    EXPECT_TRUE(Xdo::waitUntilGone(g.pid(), "^transtalvon-gallery$"));
+}
