@@ -150,6 +150,7 @@ void BM_WarmServerFunctionOnly(benchmark::State& state) {
     data::TADODataSet explain("explain");
     explain.setConnection(conn.get());
     explain.setParamCheck(false);
+    explain.setFetchRows(true);
     explain.setCommandText(std::string("explain (analyze, format json) ") + kCall);
     double total = 0;
     for (auto _ : state) {

@@ -156,6 +156,15 @@ protected:
         user = uniqueName("secrets");
         transferPassword = randomSecret();
         admin.addTransferUser(user, transferPassword);
+        // A login that may not run o_transfer_talvon: the call then fails
+        // while it is declared, in the statement that carries the values.
+        outsider = uniqueName("outsider");
+        outsiderPassword = randomSecret();
+        admin.exec("create role " + outsider + " login password " + sqlLiteral(outsiderPassword));
+    }
+    // The driver string of the program for a login.
+    static std::string driverStringFor(const std::string& login, const std::string& password) {
+        return app::transferDriverConnectionString(settingsFor(server().port, login, password));
     }
     // A transfer refused by the function, sent with the given driver string.
     void failingCall(const std::string& driverString, const std::string& sentPassword) {
@@ -173,15 +182,19 @@ protected:
     Admin admin;
     std::string user;
     std::string transferPassword;
+    std::string outsider;
+    std::string outsiderPassword;
 };
 
 TEST_F(SecretsTest, FailingCallLeavesNoPasswordInTmpOrTheServerLog) {
     const auto start = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+    // Refused by the function, and refused before it runs.
     const std::string wrong = randomSecret();
-    const auto settings = settingsFor(server().port, server().user, server().password);
-    failingCall(app::transferDriverConnectionString(settings), wrong);
+    failingCall(driverStringFor(server().user, server().password), wrong);
+    const std::string sentByOutsider = randomSecret();
+    failingCall(driverStringFor(outsider, outsiderPassword), sentByOutsider);
     const std::string log = fileText(server().log);
-    for (const std::string& secret : {wrong, server().password}) {
+    for (const std::string& secret : {wrong, server().password, sentByOutsider, outsiderPassword}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << "server log holds a secret";
         for (const auto& p : tmpFilesChangedSince(start))
             EXPECT_EQ(fileText(p).find(secret), std::string::npos) << p;
@@ -192,8 +205,7 @@ TEST_F(SecretsTest, FailingCallLeavesNoPasswordInTmpOrTheServerLog) {
 // puts the password into the log of the failing statement.
 TEST_F(SecretsTest, ClientSidePreparingWouldLeakIntoTheServerLog) {
     const std::string wrong = randomSecret();
-    std::string driver = app::transferDriverConnectionString(
-        settingsFor(server().port, server().user, server().password));
+    std::string driver = driverStringFor(outsider, outsiderPassword);
     const std::string item = "UseServerSidePrepare=1";
     driver.replace(driver.find(item), item.size(), "UseServerSidePrepare=0");
     failingCall(driver, wrong);

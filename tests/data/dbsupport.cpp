@@ -98,6 +98,7 @@ Rows Admin::query(const std::string& sql) {
     data::TADODataSet ds("admin");
     ds.setConnection(m_connection.get());
     ds.setParamCheck(false);
+    ds.setFetchRows(true);
     ds.setCommandText(sql);
     ds.open();
     Rows rows;
@@ -152,6 +153,7 @@ std::string Admin::addShadowRole(const std::string& role, const std::string& bod
 int backendPid(data::TADOConnection& connection) {
     data::TADODataSet ds("pid");
     ds.setConnection(&connection);
+    ds.setFetchRows(true);
     ds.setCommandText("select pg_backend_pid()");
     ds.open();
     return std::stoi(ds.fieldText(0, 0).value());
