@@ -158,6 +158,62 @@ TEST_F(DataSetTest, FailedRunKeepsTheSessionForTheNext) {
     EXPECT_EQ(backendPid(*conn), pid);
 }
 
+class FailureAfterRowsTest : public DataSetTest, public ::testing::WithParamInterface<bool> {};
+
+// A statement that fails after it has produced rows: with rows read, the
+// failure comes with a later batch; without, while the cursor is moved to its
+// end. Either way nothing of the statement is committed.
+TEST_P(FailureAfterRowsTest, FailsTheRunAndCommitsNothing) {
+    Admin admin;
+    const std::string name = uniqueName("rowwise");
+    admin.exec("create table public." + name + "_marks (g integer)");
+    admin.exec("grant insert on public." + name + "_marks to " + server().user);
+    admin.exec("create function public." + name +
+               "(g integer) returns integer language plpgsql as $$ begin if g = 5000 then raise "
+               "exception 'Oprit la randul %', g; end if; insert into public." +
+               name + "_marks values (g); return g; end $$");
+    ds->setFetchRows(GetParam());
+    ds->setCommandText("select public." + name + "(g) from generate_series(1, 10000) g");
+    try {
+        ds->open();
+        FAIL() << "no error";
+    } catch (const data::EOleException& e) {
+        EXPECT_EQ(e.message(), "Oprit la randul 5000");
+    }
+    EXPECT_FALSE(ds->active());
+    EXPECT_EQ(admin.scalar("select count(*) from public." + name + "_marks"), "0");
+    EXPECT_EQ(admin.scalar("select state from pg_stat_activity where pid = " +
+                           std::to_string(backendPid(*conn))),
+              "idle");
+    ds->setCommandText("select 1");
+    ds->open();
+    EXPECT_EQ(ds->resultRowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsReadOrNot, FailureAfterRowsTest, ::testing::Bool());
+
+// Several statements run as they are; the first result stands for the
+// dataset, and a later statement's failure is the run's failure.
+TEST_F(DataSetTest, LaterStatementFailureFailsTheRun) {
+    for (const bool fetchRows : {false, true}) {
+        SCOPED_TRACE(fetchRows);
+        ds->setFetchRows(fetchRows);
+        ds->setCommandText("select 1 as first; select 1 / 0 as second");
+        try {
+            ds->open();
+            FAIL() << "no error";
+        } catch (const data::EOleException& e) {
+            EXPECT_EQ(e.message(), "division by zero");
+            EXPECT_EQ(e.sqlState(), "22012");
+        }
+        EXPECT_FALSE(ds->active());
+        ds->setCommandText("select 1 as first; select 2 as second");
+        ds->open();
+        EXPECT_EQ(ds->fieldName(0), "first");
+        ds->close();
+    }
+}
+
 TEST_F(DataSetTest, FrameworkErrorsNameTheDataset) {
     ds->setCommandText("");
     try {
