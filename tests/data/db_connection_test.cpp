@@ -1,6 +1,7 @@
 // The connection component against the real server: one session however often
 // it is asked for, refused and unreachable servers, a dead session counting as
-// closed, and no secret reaching /tmp or the server's log.
+// closed, credentials with the driver string's delimiters, and no secret
+// reaching /tmp or the server's log.
 #include "dbsupport.h"
 
 #include "app/transfersettings.h"
@@ -127,6 +128,40 @@ TEST(ConnectionTest, DeadSessionCountsAsClosedAndTheNextRequestConnectsAgain) {
     ds.open();
     EXPECT_TRUE(conn->connected());
     EXPECT_NE(backendPid(*conn), pid);
+}
+
+// Passwords with the characters that delimit a driver string, and login names
+// with a blank inside, go through the driver manager and the driver whole.
+// (psqlODBC takes a braced UID literally, so a login name cannot hold those
+// characters.)
+TEST(ConnectionTest, AwkwardCredentialsLogIn) {
+    Admin admin;
+    const struct {
+        std::string user;
+        std::string password;
+    } cases[] = {
+        {uniqueName("op erator"), "p;a{s}s=w ord"},
+        {uniqueName("plain"), "}{;=} end with a brace}"},
+        {uniqueName("op erator"), " leading and trailing blank "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        admin.exec("create role \"" + c.user + "\" login password " + sqlLiteral(c.password) +
+                   " in role talvon_transfer");
+        auto conn = app::createConnTalvonExport(settingsFor(server().port, c.user, c.password));
+        conn->open();
+        data::TADODataSet ds("who");
+        ds.setConnection(conn.get());
+        ds.setFetchRows(true);
+        ds.setCommandText("select current_user");
+        ds.open();
+        EXPECT_EQ(ds.fieldText(0, 0), c.user);
+        // One character off is refused: the password was not cut short.
+        auto wrong =
+            app::createConnTalvonExport(settingsFor(server().port, c.user, c.password + "x"));
+        EXPECT_NE(messageOf([&] { wrong->open(); }).find("password authentication failed"),
+                  std::string::npos);
+    }
 }
 
 // ----- no secret in /tmp or in the server's log
