@@ -72,6 +72,10 @@ TEST(ConnectionTest, UnreachableServerLeavesItClosed) {
         app::createConnTalvonExport(settingsFor(closedPort(), server().user, server().password));
     const std::string message = messageOf([&] { conn->open(); });
     EXPECT_NE(message.find("Connection refused"), std::string::npos) << message;
+    // libpq's hint is a line of its own, without the tab in front of it.
+    EXPECT_NE(message.find("Connection refused\nIs the server running"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find('\t'), std::string::npos) << message;
     EXPECT_FALSE(conn->connected());
     // A dataset on it fails the same way and stays inactive.
     auto cmd = app::createCmdTransfer(*conn);

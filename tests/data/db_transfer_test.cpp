@@ -159,6 +159,17 @@ TEST_F(TransferTest, ServerTextsArriveWithoutTrailingStops) {
     }
 }
 
+TEST_F(TransferTest, MultiLineServerTextArrivesLineByLineWithoutIndentation) {
+    const std::string role = uniqueName("detailed");
+    const std::string rolePassword = admin.addShadowRole(
+        role, "raise exception using message = E'  Transfer oprit\\n\\tla documentul 7', "
+              "detail = E'Lipsesc 3 documente\\n   din martie', hint = 'Verificati sursa';");
+    useSettings(settingsFor(server().port, role, rolePassword, user, password));
+    EXPECT_EQ(pressError(39519.0),
+              "Transfer oprit\nla documentul 7\nDETAIL: Lipsesc 3 documente\ndin martie");
+    EXPECT_EQ(view.texts, kUpToTheCall);
+}
+
 TEST_F(TransferTest, RefusedLoginEndsThePressWithNothingDone) {
     useSettings(settingsFor(server().port, server().user, randomSecret(), user, password));
     const std::string message = pressError(39519.0);
