@@ -1,8 +1,10 @@
 // A network path to the server that goes silent. The server runs inside a
-// network namespace reached over a veth pair; a FIFO of length 0 on each end
-// of the pair then drops every packet either way, so the client hears
-// neither an answer nor a refusal (netem's 100% loss does the same, but netem
-// is a module that kernels may lack). A press must end with an error within
+// network namespace reached over a veth pair; the server's address is then
+// taken off its end, so every packet towards it is dropped at the far end and
+// the client hears neither an answer nor a refusal, while nothing fails on the
+// client's own side (as behind a router that drops everything; a qdisc that
+// drops on the client's end would report local failures instead, and netem is
+// a module that kernels may lack). A press must end with an error within
 // about a minute, whether the path went silent before the request went out
 // (unacknowledged data: the TCP user timeout) or while the function ran (an
 // idle wait: keepalives), and the next press after the path is back connects
@@ -65,6 +67,13 @@ public:
         run(inside + "ip addr add " + m_serverIp + "/30 dev " + m_serverEnd);
         run(inside + "ip link set " + m_serverEnd + " up");
         run(inside + "ip link set lo up");
+        // Fixed neighbour entries: address resolution failing would make the
+        // kernel report the peer unreachable, which a silent router further
+        // along never does.
+        run("ip neigh replace " + m_serverIp + " lladdr $(" + inside + "cat /sys/class/net/" +
+            m_serverEnd + "/address) dev " + m_hostEnd + " nud permanent");
+        run(inside + "ip neigh replace " + m_clientIp + " lladdr $(cat /sys/class/net/" +
+            m_hostEnd + "/address) dev " + m_serverEnd + " nud permanent");
     }
     ~SilentPath() {
         if (!m_made)
@@ -82,15 +91,16 @@ public:
                " TT_PG_CLIENT=" + m_clientIp;
     }
     const std::string& serverIp() const { return m_serverIp; }
-    // Both ends drop what they would send: nothing passes either way.
+    // The server's address leaves its end: the namespace (which forwards
+    // nothing) drops what arrives for it without a word, and what the server
+    // sends has no route. The client's own end sees nothing of it.
     void silence() {
-        run("tc qdisc add dev " + m_hostEnd + " root pfifo limit 0");
-        run("ip netns exec " + m_namespace + " tc qdisc add dev " + m_serverEnd +
-            " root pfifo limit 0");
+        run("ip netns exec " + m_namespace + " ip addr del " + m_serverIp + "/30 dev " +
+            m_serverEnd);
     }
     void restore() {
-        run("tc qdisc del dev " + m_hostEnd + " root");
-        run("ip netns exec " + m_namespace + " tc qdisc del dev " + m_serverEnd + " root");
+        run("ip netns exec " + m_namespace + " ip addr add " + m_serverIp + "/30 dev " +
+            m_serverEnd);
     }
 
 private:
