@@ -253,8 +253,19 @@ void BM_ColdIsql(benchmark::State& state) {
         {"PORT", "Port"},     {"UID", "Username"},      {"password", "Password"}};
     for (const auto& item : app::transferDriverItems(settings)) {
         const auto name = dsnNames.find(item.key);
-        ini += (name == dsnNames.end() ? item.key : name->second) + "=" +
-               (item.key == "DRIVER" ? std::string("PostgreSQL Unicode") : item.value) + "\n";
+        // A DSN line takes its value as it stands: braces of the driver string
+        // come off.
+        std::string value = item.value;
+        if (value.size() >= 2 && value.front() == '{' && value.back() == '}') {
+            std::string plain;
+            for (size_t i = 1; i + 1 < value.size(); ++i) {
+                plain += value[i];
+                if (value[i] == '}')
+                    ++i;
+            }
+            value = plain;
+        }
+        ini += (name == dsnNames.end() ? item.key : name->second) + "=" + value + "\n";
     }
     writePrivate(g_server.work / "odbc.ini", ini);
     const fs::path sql = g_server.work / "call.sql";
