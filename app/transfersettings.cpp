@@ -53,6 +53,11 @@ std::vector<data::ConnectionItem> transferDriverItems(const DeploymentSettings& 
         {"UseServerSidePrepare", "1"},
         {"LowerCaseIdentifier", "0"},
         {"XaOpt", "1"},
+        // Passed on to libpq: a path that silently drops every packet ends the
+        // press with an error within about half a minute (TCP keepalives on an
+        // idle wait, the user timeout on unacknowledged data) instead of after
+        // TCP's own retries, and the next press connects again.
+        {"pqopt", odbcAttributeValue(kLinkWatchOptions)},
     };
 }
 

@@ -19,8 +19,15 @@ namespace app {
 inline constexpr const char* kTransferCommandText =
     "select * from o_transfer_talvon(:data_incep, :user, :pas);";
 
-// The 39 driver items in their order. Debug, CommLog, UseDeclareFetch and
-// UseServerSidePrepare are set so that the connection writes no driver logs
+// libpq's link watch, passed through the driver's pqopt item: keepalive probes
+// after 10 s of silence, every 5 s, and 30 s for unacknowledged data (which
+// also ends a connection whose probes go unanswered).
+inline constexpr const char* kLinkWatchOptions =
+    "keepalives=1 keepalives_idle=10 keepalives_interval=5 keepalives_count=3 "
+    "tcp_user_timeout=30000";
+
+// The 39 driver items in their order, then pqopt with kLinkWatchOptions. Debug, CommLog,
+// UseDeclareFetch and UseServerSidePrepare are set so that the connection writes no driver logs
 // (passwords and values would stand in them), parameters never travel inside
 // the statement text, and no cursor transaction is left open. The driver's
 // own process-wide CommLog setting in odbcinst.ini is outside this string.

@@ -2,16 +2,19 @@
 #include "data/adodataset.h"
 
 #include "data/commandtext.h"
+#include "data/cursorquery.h"
 #include "data/databaseerror.h"
 #include "data/datevalue.h"
 #include "data/odbc/odbcerror.h"
 #include "data/odbc/statement.h"
+#include "data/odbc/transaction.h"
 #include "data/odbc/wide.h"
 #include "data/oleexception.h"
 
 #include <sqlext.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace data {
 
@@ -21,6 +24,11 @@ bool bindsAsTimestamp(TFieldType type) {
     return type == TFieldType::ftDateTime || type == TFieldType::ftDate ||
            type == TFieldType::ftTime;
 }
+
+// The run's own cursor; a run closes it before it returns.
+constexpr std::u16string_view kCursor = u"transtalvon_result";
+// Rows per FETCH when rows are read: what the driver holds at a time.
+constexpr int kFetchBatch = 1000;
 
 [[noreturn]] void typeMismatch() {
     throw EOleException("Type mismatch", SQL_ERROR, {}, "07006");
@@ -62,12 +70,14 @@ void TADODataSet::setActive(bool active) {
     if (!active) {
         m_active = false;
         m_result = {};
+        m_resultRowCount = -1;
         return;
     }
     try {
         run();
     } catch (...) {
         m_result = {};
+        m_resultRowCount = -1;
         throw;
     }
     m_active = true;
@@ -122,24 +132,79 @@ void TADODataSet::run() {
         odbc::Statement statement(connection.driverConnection());
         statement.setQueryTimeout(static_cast<unsigned>(std::max(m_commandTimeout, 0)));
         statement.bindParameters(bindings());
-        statement.execDirect(odbc::toUtf16(m_driverText));
-        while (statement.resultColumnCount() == 0) {
-            bool more = false;
-            try {
-                more = statement.nextResult();
-            } catch (const odbc::OdbcError&) {
-                more = false;
-            }
-            if (!more)
-                throw EDatabaseError::forComponent(m_name,
-                                                   "CommandText does not return a result set");
-        }
-        // Every row comes over now and the driver statement closes, so the
-        // statement's work is committed before the run returns.
-        m_result = statement.fetchAll();
+        if (const auto query = cursorQuery(m_driverText))
+            runInCursor(statement, connection.driverConnection(), *query);
+        else
+            runAsIs(statement);
     } catch (const odbc::OdbcError& e) {
         throw EOleException::fromOdbc(e);
     }
+}
+
+// Without a cursor the driver would take in the whole result before the run
+// could drop it. The cursor keeps the rows on the server: FETCH 0 describes
+// the columns without producing a row, MOVE ALL runs the statement to its end
+// there (an error raised after the first rows fails the run like any other),
+// and the explicit transaction makes the statement's work all or nothing.
+void TADODataSet::runInCursor(odbc::Statement& statement, const odbc::Connection& connection,
+                              const std::string& query) {
+    const std::u16string cursor(kCursor);
+    odbc::Transaction transaction(connection);
+    statement.execDirect(u"declare " + cursor + u" no scroll cursor for " + odbc::toUtf16(query));
+    statement.closeCursor();
+    // The markers belong to the declaration; the commands below have none.
+    statement.bindParameters({});
+    if (m_fetchRows) {
+        for (;;) {
+            statement.execDirect(u"fetch forward " + odbc::toUtf16(std::to_string(kFetchBatch)) +
+                                 u" from " + cursor);
+            if (m_result.columns.empty())
+                m_result.columns = statement.columnNames();
+            const size_t batch = statement.appendRows(m_result.rows);
+            statement.closeCursor();
+            if (batch < static_cast<size_t>(kFetchBatch))
+                break;
+        }
+        m_resultRowCount = static_cast<long long>(m_result.rows.size());
+    } else {
+        statement.execDirect(u"fetch forward 0 from " + cursor);
+        m_result.columns = statement.columnNames();
+        statement.closeCursor();
+        statement.execDirect(u"move forward all in " + cursor);
+        m_resultRowCount = statement.rowCount();
+        statement.closeCursor();
+    }
+    if (m_result.columns.empty())
+        noResultSet();
+    statement.execDirect(u"close " + cursor);
+    statement.closeCursor();
+    transaction.commit();
+}
+
+void TADODataSet::runAsIs(odbc::Statement& statement) {
+    statement.execDirect(odbc::toUtf16(m_driverText));
+    while (statement.resultColumnCount() == 0) {
+        bool more = false;
+        try {
+            more = statement.nextResult();
+        } catch (const odbc::OdbcError&) {
+            more = false;
+        }
+        if (!more)
+            noResultSet();
+    }
+    m_result.columns = statement.columnNames();
+    const size_t rows = m_fetchRows ? statement.appendRows(m_result.rows) : 0;
+    m_resultRowCount = m_fetchRows ? static_cast<long long>(rows) : -1;
+    // The later results are passed over, but a server error among them (a
+    // later statement that failed) fails the run.
+    while (statement.nextResult()) {
+    }
+    statement.closeCursor();
+}
+
+void TADODataSet::noResultSet() const {
+    throw EDatabaseError::forComponent(m_name, "CommandText does not return a result set");
 }
 
 } // namespace data

@@ -1,7 +1,9 @@
 // The dataset component: a command text with named parameters, run on its
-// connection; the rows of the result are read into the client at once and the
-// driver statement is closed, so nothing stays open on the server between runs.
-// Covered by tests/data/db_dataset_test.cpp.
+// connection. A run ends the statement on the server before it returns (its
+// work committed, nothing left open between runs) and keeps the result's
+// columns; it brings rows over only when asked to (fetchRows), so a result
+// that nobody reads costs the same whatever its size. Covered by
+// tests/data/db_dataset_test.cpp and db_transfer_test.cpp.
 #pragma once
 
 #include "data/adoconnection.h"
@@ -42,10 +44,21 @@ public:
     TParameters& parameters() { return m_parameters; }
     const TParameters& parameters() const { return m_parameters; }
 
+    // Off (the default): a run brings no row over. A single SELECT runs inside
+    // a server-side cursor that is moved to its end on the server, so every
+    // row is produced (and any error the statement raises reaches the run) but
+    // none travels; other statements run as they are and their rows are
+    // dropped unread. On: every row is read and held.
+    bool fetchRows() const { return m_fetchRows; }
+    void setFetchRows(bool fetch) { m_fetchRows = fetch; }
+
     bool active() const { return m_active; }
-    // true: runs the command once and holds its rows; nothing when already
-    // active. false: releases the rows; harmless when inactive. A failed run
-    // leaves the dataset inactive and raises EOleException or EDatabaseError.
+    // true: runs the command once and holds its columns (and its rows with
+    // fetchRows); nothing when already active. The statement's work is
+    // committed when the run returns, and a run that fails commits nothing of
+    // a single statement. false: releases the result; harmless when inactive.
+    // A failed run leaves the dataset inactive and raises EOleException or
+    // EDatabaseError.
     void setActive(bool active);
     void open() { setActive(true); }
     void close() { setActive(false); }
@@ -53,12 +66,19 @@ public:
     // The result of the last run while active.
     int fieldCount() const { return static_cast<int>(m_result.columns.size()); }
     std::string fieldName(int index) const;
+    // The rows held (none without fetchRows).
     int recordCount() const { return static_cast<int>(m_result.rows.size()); }
+    // The rows the result had, held or not; -1 when the driver did not say.
+    long long resultRowCount() const { return m_resultRowCount; }
     // UTF-8 text of a field, nullopt for SQL NULL.
     std::optional<std::string> fieldText(int record, int field) const;
 
 private:
     void run();
+    void runInCursor(odbc::Statement& statement, const odbc::Connection& connection,
+                     const std::string& query);
+    void runAsIs(odbc::Statement& statement);
+    [[noreturn]] void noResultSet() const;
     TADOConnection& attachedConnection();
     std::vector<odbc::ParamBinding> bindings() const;
 
@@ -71,8 +91,10 @@ private:
     bool m_paramCheck = true;
     int m_commandTimeout = 30;
     TParameters m_parameters;
+    bool m_fetchRows = false;
     bool m_active = false;
     odbc::ResultSet m_result;
+    long long m_resultRowCount = -1;
 };
 
 } // namespace data

@@ -3,6 +3,10 @@
 # directory, and the TALVON-Export schema of sql/ loaded into talvon_export.
 # PostgreSQL refuses to run as root, so as root the server runs as the system
 # user postgres.
+# For tests that cut the network path to the server: with TT_PG_NETNS set the
+# server runs inside that network namespace, with TT_PG_LISTEN it also listens
+# on that address, and TT_PG_CLIENT is the one further client address allowed
+# to log in (with a password, like loopback).
 
 pg_bin=${TT_PG_BIN:-/usr/lib/postgresql/15/bin}
 pg_sql_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sql" && pwd)
@@ -12,6 +16,19 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     pg_owner=$(id -un)
 fi
+
+# Runs a command as the cluster's owner, inside TT_PG_NETNS when it is set
+# (which needs root).
+pg_as_owner_in_netns() {
+    if [ -z "${TT_PG_NETNS:-}" ]; then
+        pg_as_owner "$@"
+    elif [ "$(id -u)" -eq 0 ]; then
+        (cd / && ip netns exec "$TT_PG_NETNS" runuser -u "$pg_owner" -- "$@")
+    else
+        echo "a server in a network namespace needs root" >&2
+        return 1
+    fi
+}
 
 # Runs a command as the cluster's owner.
 pg_as_owner() {
@@ -64,13 +81,18 @@ pg_init() {
         return 1
     }
     rm -f "$pwfile"
-    # Loopback only; the socket directory is private to the owner.
+    # Loopback only (plus the one client of TT_PG_CLIENT); the socket
+    # directory is private to the owner.
     pg_as_owner tee "$dir/data/pg_hba.conf" >/dev/null <<HBA
 local all all                trust
 host  all all 127.0.0.1/32   scram-sha-256
 HBA
+    if [ -n "${TT_PG_CLIENT:-}" ]; then
+        printf 'host  all all %s/32   scram-sha-256\n' "$TT_PG_CLIENT" |
+            pg_as_owner tee -a "$dir/data/pg_hba.conf" >/dev/null
+    fi
     pg_as_owner tee -a "$dir/data/postgresql.conf" >/dev/null <<CONF
-listen_addresses = '127.0.0.1'
+listen_addresses = '127.0.0.1${TT_PG_LISTEN:+,$TT_PG_LISTEN}'
 unix_socket_directories = '$dir/sock'
 password_encryption = 'scram-sha-256'
 ssl = off
@@ -80,7 +102,7 @@ CONF
 # pg_start <pgdir> <port>: starts the server and waits until it accepts.
 pg_start() {
     local dir=$1 port=$2
-    pg_as_owner "$pg_bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    pg_as_owner_in_netns "$pg_bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
         -o "-p $port" start >/dev/null
 }
 

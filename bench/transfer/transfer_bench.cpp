@@ -5,11 +5,18 @@
 //   Cold: the first press of a fresh process (connect included), against a
 //   one-shot psql and unixODBC's isql running the same call. Goal: no slower
 //   than psql.
+//   Rows: a press against transfer functions returning 10^3, 10^5 and 10^6
+//   rows, beside a press that reads every row into the dataset and psql
+//   running the same statement with its output discarded. Reported: time, and
+//   the peak resident growth of this process over the first press. Goals: at 10^6 rows at most 0.5x
+//   psql's time and under 10 MB growth; at 10^3 rows no slower than reading the rows.
 // Uses the server of scripts/testdb named by TT_PG_* or starts one of its own.
 // Secrets reach psql and isql through files and stdin, never argv.
 #include "app/deploymentsettings.h"
 #include "app/transferaction.h"
 #include "app/transfersettings.h"
+#include "data/odbc/statement.h"
+#include "data/odbc/wide.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,8 +31,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
+#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -86,8 +95,10 @@ fs::path iniPath() {
 }
 
 // Runs argv with the given stdin file and extra environment; returns exit code.
+// Its output goes to outputPath (default: a file of the run, read into output).
 int run(const std::vector<std::string>& argv, const fs::path& input,
-        const std::vector<std::string>& extraEnv, std::string* output = nullptr) {
+        const std::vector<std::string>& extraEnv, std::string* output = nullptr,
+        const char* outputPath = nullptr) {
     std::vector<char*> args;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -99,7 +110,7 @@ int run(const std::vector<std::string>& argv, const fs::path& input,
     for (auto& e : envStrings)
         env.push_back(e.data());
     env.push_back(nullptr);
-    const fs::path out = g_server.work / "child.out";
+    const fs::path out = outputPath ? fs::path(outputPath) : g_server.work / "child.out";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
@@ -150,6 +161,7 @@ void BM_WarmServerFunctionOnly(benchmark::State& state) {
     data::TADODataSet explain("explain");
     explain.setConnection(conn.get());
     explain.setParamCheck(false);
+    explain.setFetchRows(true);
     explain.setCommandText(std::string("explain (analyze, format json) ") + kCall);
     double total = 0;
     for (auto _ : state) {
@@ -241,8 +253,19 @@ void BM_ColdIsql(benchmark::State& state) {
         {"PORT", "Port"},     {"UID", "Username"},      {"password", "Password"}};
     for (const auto& item : app::transferDriverItems(settings)) {
         const auto name = dsnNames.find(item.key);
-        ini += (name == dsnNames.end() ? item.key : name->second) + "=" +
-               (item.key == "DRIVER" ? std::string("PostgreSQL Unicode") : item.value) + "\n";
+        // A DSN line takes its value as it stands: braces of the driver string
+        // come off.
+        std::string value = item.value;
+        if (value.size() >= 2 && value.front() == '{' && value.back() == '}') {
+            std::string plain;
+            for (size_t i = 1; i + 1 < value.size(); ++i) {
+                plain += value[i];
+                if (value[i] == '}')
+                    ++i;
+            }
+            value = plain;
+        }
+        ini += (name == dsnNames.end() ? item.key : name->second) + "=" + value + "\n";
     }
     writePrivate(g_server.work / "odbc.ini", ini);
     const fs::path sql = g_server.work / "call.sql";
@@ -259,6 +282,120 @@ void BM_ColdIsql(benchmark::State& state) {
         total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
     record(state, "cold isql", total);
+}
+
+// ----- rows returned by the transfer function
+
+constexpr long kRowCounts[] = {1000, 100000, 1000000};
+std::map<long, fs::path> g_rowsIni; // settings of the login whose function returns n rows
+std::map<std::string, double> g_peakGrowthMb;
+
+long peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::string rowsName(const char* what, long rows) {
+    return std::string(what) + " " + std::to_string(rows);
+}
+
+void pressWithRows(benchmark::State& state, bool readRows) {
+    const long rows = state.range(0);
+    const auto settings = app::DeploymentSettings::loadFile(g_rowsIni.at(rows));
+    auto conn = app::createConnTalvonExport(settings);
+    auto cmd = app::createCmdTransfer(*conn);
+    cmd->setFetchRows(readRows);
+    NullView view;
+    // Memory is measured over the first press (connect included): freed
+    // memory handed back first, so what earlier benchmarks left behind
+    // cannot hide the growth.
+    malloc_trim(0);
+    resetPeakResident();
+    const long before = peakResidentKb();
+    app::runTransfer(view, *conn, *cmd, settings);
+    const long growthKb = peakResidentKb() - before;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        app::runTransfer(view, *conn, *cmd, settings);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    const std::string name = rowsName(readRows ? "press reading rows" : "press", rows);
+    record(state, name, total);
+    g_peakGrowthMb[name] = growthKb / 1024.0;
+    state.counters["peak_growth_MB"] = growthKb / 1024.0;
+}
+
+void BM_PressRows(benchmark::State& state) {
+    pressWithRows(state, false);
+}
+
+void BM_PressReadingEveryRow(benchmark::State& state) {
+    pressWithRows(state, true);
+}
+
+void BM_PsqlRows(benchmark::State& state) {
+    const long rows = state.range(0);
+    const fs::path ini = g_rowsIni.at(rows);
+    const std::string user = envFileValue(ini, "user");
+    const fs::path pass = g_server.work / ("pgpass-" + std::to_string(rows));
+    writePrivate(pass, "127.0.0.1:" + g_server.port + ":talvon_export:" + user + ":" +
+                           envFileValue(ini, "password") + "\n");
+    const fs::path sql = g_server.work / ("rows-" + std::to_string(rows) + ".sql");
+    writePrivate(sql, "select * from o_transfer_talvon('2100-01-01', 'postgres', 'mivralot');\n");
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (run({TT_PSQL, "-X", "-q", "-h", "127.0.0.1", "-p", g_server.port, "-U", user, "-d",
+                 "talvon_export", "-v", "ON_ERROR_STOP=1", "-f", "-"},
+                sql, {"PGPASSFILE=" + pass.string()}, nullptr, "/dev/null") != 0) {
+            state.SkipWithError("psql failed");
+            break;
+        }
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    record(state, rowsName("psql", rows), total);
+}
+
+// A login per row count whose own o_transfer_talvon (found first on its
+// search path) returns that many generated documents.
+bool setUpRowFunctions(data::TADOConnection& admin) {
+    auto exec = [&](const std::string& sql) {
+        odbc::Statement statement(admin.driverConnection());
+        statement.execDirect(odbc::toUtf16(sql));
+    };
+    std::random_device random;
+    for (const long rows : kRowCounts) {
+        const std::string role = "bench_rows_" + std::to_string(rows);
+        // Fresh each run, so no password is kept between runs.
+        std::string password = "B";
+        for (int i = 0; i < 20; ++i)
+            password += "abcdefghijkmnopqrstuvwxyz23456789"[random() % 33];
+        exec("do $$ begin if not exists (select from pg_roles where rolname = '" + role +
+             "') then create role " + role + " in role talvon_transfer; end if; end $$");
+        exec("alter role " + role + " login password '" + password + "'");
+        exec("create schema if not exists " + role + " authorization " + role);
+        exec("create or replace function " + role +
+             ".o_transfer_talvon(data_incep timestamp, \"user\" text, pas text) returns table "
+             "(document_id integer, document_no text, document_date timestamp) language sql as "
+             "$f$ select g, 'doc ' || g, timestamp '2008-01-01' + g * interval '1 minute' from "
+             "generate_series(1, " +
+             std::to_string(rows) + ") g $f$");
+        exec("alter role " + role + " set search_path = " + role + ", public");
+        const fs::path ini = g_server.work / (role + ".ini");
+        writePrivate(ini, "[database]\nserver=127.0.0.1\nport=" + g_server.port + "\nuser=" + role +
+                              "\npassword=" + password + "\n");
+        g_rowsIni[rows] = ini;
+    }
+    return true;
 }
 
 int coldPressChild(const char* ini) {
@@ -317,8 +454,9 @@ bool setUpServer() {
                           kBenchUser + "', public.crypt('" + kBenchPassword +
                           "', public.gen_salt('bf', 4))) on conflict do nothing returning 1");
         ds.open();
+        setUpRowFunctions(*conn);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "cannot add the benchmark's transfer pair: %s\n", e.what());
+        std::fprintf(stderr, "cannot set up the benchmark's logins: %s\n", e.what());
         return false;
     }
     return true;
@@ -348,6 +486,18 @@ void printComparison() {
     std::printf("cold first press %.3f ms, psql one-shot %.3f ms, isql %.3f ms (goal: press <= "
                 "psql)\n",
                 mean("cold press"), mean("cold psql"), mean("cold isql"));
+    std::printf("\n%9s %12s %12s %12s %10s %14s %16s\n", "rows", "press ms", "reading ms",
+                "psql ms", "press/psql", "press grew MB", "reading grew MB");
+    for (const long rows : kRowCounts) {
+        const double press = mean(rowsName("press", rows).c_str());
+        const double psql = mean(rowsName("psql", rows).c_str());
+        std::printf("%9ld %12.1f %12.1f %12.1f %10.2f %14.1f %16.1f\n", rows, press,
+                    mean(rowsName("press reading rows", rows).c_str()), psql,
+                    psql > 0 ? press / psql : -1.0, g_peakGrowthMb[rowsName("press", rows)],
+                    g_peakGrowthMb[rowsName("press reading rows", rows)]);
+    }
+    std::printf("goals: at 10^6 rows press <= 0.5x psql and grows < 10 MB; at 10^3 rows press "
+                "<= reading every row\n");
 }
 
 } // namespace
@@ -360,6 +510,27 @@ BENCHMARK(BM_WarmLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2
 BENCHMARK(BM_ColdPress)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_ColdPsqlOneShot)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_ColdIsql)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PressRows)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_PressReadingEveryRow)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_PsqlRows)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--cold-press") == 0)

@@ -3,6 +3,7 @@
 
 #include <sqlext.h>
 
+#include <algorithm>
 #include <array>
 
 namespace odbc {
@@ -40,16 +41,46 @@ std::vector<Diagnostic> readDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle
     return out;
 }
 
+namespace {
+
+bool isIndentation(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Each line without the blanks and tabs in front of it and without a CR
+// before its line feed; lines left empty are dropped.
+std::u16string withoutIndentation(std::u16string_view text) {
+    std::u16string out;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find(u'\n'), text.size());
+        std::u16string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        while (!line.empty() && isIndentation(line.front()))
+            line.remove_prefix(1);
+        if (!line.empty() && line.back() == u'\r')
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        if (!out.empty())
+            out += u'\n';
+        out += line;
+    }
+    return out;
+}
+
+} // namespace
+
 std::u16string serverText(std::u16string_view driverText) {
+    std::u16string_view text = driverText;
     for (std::u16string_view severity : {u"ERROR: ", u"FATAL: ", u"PANIC: "}) {
         if (!driverText.starts_with(severity))
             continue;
         const size_t summary = driverText.rfind(u";\n");
-        if (summary == std::u16string_view::npos || summary < severity.size())
-            break;
-        return std::u16string(driverText.substr(severity.size(), summary - severity.size()));
+        if (summary != std::u16string_view::npos && summary >= severity.size())
+            text = driverText.substr(severity.size(), summary - severity.size());
+        break;
     }
-    return std::u16string(driverText);
+    return withoutIndentation(text);
 }
 
 } // namespace odbc

@@ -19,8 +19,9 @@ struct Diagnostic {
 std::vector<Diagnostic> readDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle);
 
 // psqlODBC writes a server failure as "<SEVERITY>: <server text>;\n<its own
-// summary>". This returns the server text alone; any other text comes back as
-// it is.
+// summary>". This returns the server text alone (any other text whole), line
+// by line without the indentation in front of each line (libpq's tab before a
+// hint, blanks before a continued detail) and without empty lines.
 std::u16string serverText(std::u16string_view driverText);
 
 } // namespace odbc

@@ -109,8 +109,8 @@ std::optional<std::u16string> Statement::readText(SQLUSMALLINT column) {
     return value;
 }
 
-ResultSet Statement::fetchAll() {
-    ResultSet result;
+std::vector<std::u16string> Statement::columnNames() {
+    std::vector<std::u16string> names;
     const int columns = resultColumnCount();
     for (SQLUSMALLINT c = 1; c <= columns; ++c) {
         std::array<SQLWCHAR, 256> name{};
@@ -121,17 +121,41 @@ ResultSet Statement::fetchAll() {
         SQLSMALLINT nullable = 0;
         check(SQLDescribeColW(m_stmt.get(), c, name.data(), static_cast<SQLSMALLINT>(name.size()),
                               &nameLength, &type, &size, &digits, &nullable));
-        result.columns.emplace_back(reinterpret_cast<const char16_t*>(name.data()),
-                                    std::min<size_t>(nameLength, name.size() - 1));
+        names.emplace_back(reinterpret_cast<const char16_t*>(name.data()),
+                           std::min<size_t>(nameLength, name.size() - 1));
     }
+    return names;
+}
+
+long long Statement::rowCount() {
+    SQLLEN rows = -1;
+    check(SQLRowCount(m_stmt.get(), &rows));
+    return rows;
+}
+
+ResultSet Statement::fetchAll() {
+    ResultSet result;
+    result.columns = columnNames();
+    appendRows(result.rows);
+    closeCursor();
+    return result;
+}
+
+size_t Statement::appendRows(std::vector<std::vector<std::optional<std::u16string>>>& rows) {
+    const int columns = resultColumnCount();
+    size_t count = 0;
     while (check(SQLFetch(m_stmt.get())) != SQL_NO_DATA) {
-        auto& row = result.rows.emplace_back();
+        auto& row = rows.emplace_back();
         row.reserve(static_cast<size_t>(columns));
         for (SQLUSMALLINT c = 1; c <= columns; ++c)
             row.push_back(readText(c));
+        ++count;
     }
+    return count;
+}
+
+void Statement::closeCursor() {
     check(SQLFreeStmt(m_stmt.get(), SQL_CLOSE));
-    return result;
 }
 
 } // namespace odbc

@@ -1,6 +1,6 @@
 // One statement on a connection: positional parameters, direct execution, the
-// result sets it yields and reading every row of one of them as text.
-// Covered by tests/data/db_dataset_test.cpp.
+// result sets it yields, their columns and reading their rows as text.
+// Covered by tests/data/db_dataset_test.cpp and db_transfer_test.cpp.
 #pragma once
 
 #include "data/odbc/connection.h"
@@ -55,8 +55,19 @@ public:
     int resultColumnCount();
     // Moves to the next result; false when there is none.
     bool nextResult();
+    // Names of the current result's columns; reads no row.
+    std::vector<std::u16string> columnNames();
+    // Rows the last command affected, or moved over for a MOVE; -1 when the
+    // driver does not know.
+    long long rowCount();
     // Reads every row of the current result as text and closes the cursor.
     ResultSet fetchAll();
+    // Appends every row of the current result to rows; returns how many there
+    // were. The result stays current, so nextResult() can follow.
+    size_t appendRows(std::vector<std::vector<std::optional<std::u16string>>>& rows);
+    // Ends the current result without reading it; the statement and its
+    // parameters stay.
+    void closeCursor();
     // Frees the driver statement. Harmless twice.
     void close() noexcept { m_stmt.reset(); }
 

@@ -1,5 +1,6 @@
-// The message of a failed driver call: psqlODBC's decoration removed, trailing
-// blanks, control characters and full stops removed, then the fallbacks.
+// The message of a failed driver call: psqlODBC's decoration and the
+// indentation of its lines removed, trailing blanks, control characters and
+// full stops removed, then the fallbacks.
 #include "data/odbc/diagnostics.h"
 #include "data/odbc/odbcerror.h"
 #include "data/odbc/wide.h"
@@ -55,6 +56,38 @@ TEST(ServerTextTest, DriverDecorationIsRemoved) {
           u"ERROR: no summary", u"[unixODBC][Driver Manager]Data source name not found"})
         EXPECT_EQ(odbc::serverText(plain), plain);
 }
+
+struct LinesCase {
+    const char16_t* driverText;
+    const char16_t* shown;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    testnames::print(os, odbc::toUtf8(c.shown));
+}
+
+class ServerLinesTest : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(ServerLinesTest, IndentationAndEmptyLinesGo) {
+    EXPECT_EQ(odbc::serverText(GetParam().driverText), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ServerLinesTest,
+    ::testing::Values(
+        LinesCase{u"connection to server at \"127.0.0.1\", port 1 failed: Connection "
+                  u"refused\n\tIs the server running on that host and accepting TCP/IP "
+                  u"connections?\n",
+                  u"connection to server at \"127.0.0.1\", port 1 failed: Connection "
+                  u"refused\nIs the server running on that host and accepting TCP/IP "
+                  u"connections?"},
+        LinesCase{u"ERROR: Transfer oprit\nDETAIL: Lipsesc 3 documente\n  din martie;\nError "
+                  u"while executing the query",
+                  u"Transfer oprit\nDETAIL: Lipsesc 3 documente\ndin martie"},
+        LinesCase{u" \t leading\r\n\r\n\n \t \nnext", u"leading\nnext"},
+        LinesCase{u"ERROR:  two blanks after the severity;\nError while executing the query",
+                  u"two blanks after the severity"},
+        LinesCase{u"\n\t\n", u""}));
 
 TEST(OleExceptionTest, FromDriverErrorKeepsCodeAndState) {
     const odbc::OdbcError error(

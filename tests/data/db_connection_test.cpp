@@ -1,6 +1,7 @@
 // The connection component against the real server: one session however often
 // it is asked for, refused and unreachable servers, a dead session counting as
-// closed, and no secret reaching /tmp or the server's log.
+// closed, credentials with the driver string's delimiters, and no secret
+// reaching /tmp or the server's log.
 #include "dbsupport.h"
 
 #include "app/transfersettings.h"
@@ -71,6 +72,10 @@ TEST(ConnectionTest, UnreachableServerLeavesItClosed) {
         app::createConnTalvonExport(settingsFor(closedPort(), server().user, server().password));
     const std::string message = messageOf([&] { conn->open(); });
     EXPECT_NE(message.find("Connection refused"), std::string::npos) << message;
+    // libpq's hint is a line of its own, without the tab in front of it.
+    EXPECT_NE(message.find("Connection refused\nIs the server running"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find('\t'), std::string::npos) << message;
     EXPECT_FALSE(conn->connected());
     // A dataset on it fails the same way and stays inactive.
     auto cmd = app::createCmdTransfer(*conn);
@@ -129,6 +134,40 @@ TEST(ConnectionTest, DeadSessionCountsAsClosedAndTheNextRequestConnectsAgain) {
     EXPECT_NE(backendPid(*conn), pid);
 }
 
+// Passwords with the characters that delimit a driver string, and login names
+// with a blank inside, go through the driver manager and the driver whole.
+// (psqlODBC takes a braced UID literally, so a login name cannot hold those
+// characters.)
+TEST(ConnectionTest, AwkwardCredentialsLogIn) {
+    Admin admin;
+    const struct {
+        std::string user;
+        std::string password;
+    } cases[] = {
+        {uniqueName("op erator"), "p;a{s}s=w ord"},
+        {uniqueName("plain"), "}{;=} end with a brace}"},
+        {uniqueName("op erator"), " leading and trailing blank "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        admin.exec("create role \"" + c.user + "\" login password " + sqlLiteral(c.password) +
+                   " in role talvon_transfer");
+        auto conn = app::createConnTalvonExport(settingsFor(server().port, c.user, c.password));
+        conn->open();
+        data::TADODataSet ds("who");
+        ds.setConnection(conn.get());
+        ds.setFetchRows(true);
+        ds.setCommandText("select current_user");
+        ds.open();
+        EXPECT_EQ(ds.fieldText(0, 0), c.user);
+        // One character off is refused: the password was not cut short.
+        auto wrong =
+            app::createConnTalvonExport(settingsFor(server().port, c.user, c.password + "x"));
+        EXPECT_NE(messageOf([&] { wrong->open(); }).find("password authentication failed"),
+                  std::string::npos);
+    }
+}
+
 // ----- no secret in /tmp or in the server's log
 
 std::string fileText(const std::filesystem::path& p) {
@@ -156,6 +195,15 @@ protected:
         user = uniqueName("secrets");
         transferPassword = randomSecret();
         admin.addTransferUser(user, transferPassword);
+        // A login that may not run o_transfer_talvon: the call then fails
+        // while it is declared, in the statement that carries the values.
+        outsider = uniqueName("outsider");
+        outsiderPassword = randomSecret();
+        admin.exec("create role " + outsider + " login password " + sqlLiteral(outsiderPassword));
+    }
+    // The driver string of the program for a login.
+    static std::string driverStringFor(const std::string& login, const std::string& password) {
+        return app::transferDriverConnectionString(settingsFor(server().port, login, password));
     }
     // A transfer refused by the function, sent with the given driver string.
     void failingCall(const std::string& driverString, const std::string& sentPassword) {
@@ -173,15 +221,19 @@ protected:
     Admin admin;
     std::string user;
     std::string transferPassword;
+    std::string outsider;
+    std::string outsiderPassword;
 };
 
 TEST_F(SecretsTest, FailingCallLeavesNoPasswordInTmpOrTheServerLog) {
     const auto start = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+    // Refused by the function, and refused before it runs.
     const std::string wrong = randomSecret();
-    const auto settings = settingsFor(server().port, server().user, server().password);
-    failingCall(app::transferDriverConnectionString(settings), wrong);
+    failingCall(driverStringFor(server().user, server().password), wrong);
+    const std::string sentByOutsider = randomSecret();
+    failingCall(driverStringFor(outsider, outsiderPassword), sentByOutsider);
     const std::string log = fileText(server().log);
-    for (const std::string& secret : {wrong, server().password}) {
+    for (const std::string& secret : {wrong, server().password, sentByOutsider, outsiderPassword}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << "server log holds a secret";
         for (const auto& p : tmpFilesChangedSince(start))
             EXPECT_EQ(fileText(p).find(secret), std::string::npos) << p;
@@ -192,8 +244,7 @@ TEST_F(SecretsTest, FailingCallLeavesNoPasswordInTmpOrTheServerLog) {
 // puts the password into the log of the failing statement.
 TEST_F(SecretsTest, ClientSidePreparingWouldLeakIntoTheServerLog) {
     const std::string wrong = randomSecret();
-    std::string driver = app::transferDriverConnectionString(
-        settingsFor(server().port, server().user, server().password));
+    std::string driver = driverStringFor(outsider, outsiderPassword);
     const std::string item = "UseServerSidePrepare=1";
     driver.replace(driver.find(item), item.size(), "UseServerSidePrepare=0");
     failingCall(driver, wrong);

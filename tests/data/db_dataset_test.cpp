@@ -1,6 +1,7 @@
 // The dataset against the real server: how bound values arrive, the size rule
-// on the wire, one execution per run, every row fetched and nothing left open,
-// and the framework's own errors.
+// on the wire, one execution per run, rows read only when asked for, a
+// statement's work all or nothing and nothing left open, and the framework's
+// own errors.
 #include "dbsupport.h"
 
 #include "app/transfersettings.h"
@@ -43,6 +44,7 @@ void PrintTo(const BindCase& c, std::ostream* os) {
 class BindingTest : public DataSetTest, public ::testing::WithParamInterface<BindCase> {};
 
 TEST_P(BindingTest, ServerReceives) {
+    ds->setFetchRows(true);
     ds->setCommandText("select cast(:v as text)");
     data::TParameter& v = ds->parameters().paramByName("v");
     v.setDataType(GetParam().type);
@@ -72,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         BindCase{TFieldType::ftWideString, ParameterValue(), std::nullopt}));
 
 TEST_F(DataSetTest, LongerTextRaisesTheSizeAndTravelsWhole) {
+    ds->setFetchRows(true);
     ds->setCommandText("select cast(:t as text)");
     data::TParameter& t = ds->parameters().paramByName("t");
     t.setDataType(TFieldType::ftWideString);
@@ -87,35 +90,52 @@ TEST_F(DataSetTest, LongerTextRaisesTheSizeAndTravelsWhole) {
     EXPECT_EQ(ds->fieldText(0, 0), "ab");
 }
 
-TEST_F(DataSetTest, EachRunExecutesOnceAndReleasingIsHarmless) {
+class RunOnceTest : public DataSetTest, public ::testing::WithParamInterface<bool> {};
+
+// With rows read and without: the statement runs once per run, and its work is
+// visible to another session when the run returns.
+TEST_P(RunOnceTest, EachRunExecutesOnceAndReleasingIsHarmless) {
     Admin admin;
     const std::string seq = uniqueName("runs");
     admin.exec("create sequence public." + seq);
     admin.exec("grant usage on sequence public." + seq + " to " + server().user);
-    ds->setCommandText("select nextval('public." + seq + "')");
+    ds->setFetchRows(GetParam());
+    ds->setCommandText("select nextval('public." + seq + "') as n");
     ds->close(); // before any run
     ds->open();
     ds->open(); // already active: nothing runs
-    EXPECT_EQ(ds->fieldText(0, 0), "1");
+    EXPECT_EQ(admin.scalar("select last_value from public." + seq), "1");
+    EXPECT_EQ(ds->fieldName(0), "n");
+    EXPECT_EQ(ds->resultRowCount(), 1);
+    EXPECT_EQ(ds->recordCount(), GetParam() ? 1 : 0);
     ds->close();
     ds->close();
     EXPECT_FALSE(ds->active());
+    EXPECT_EQ(ds->fieldCount(), 0);
     ds->open();
-    EXPECT_EQ(ds->fieldText(0, 0), "2");
     EXPECT_EQ(admin.scalar("select last_value from public." + seq), "2");
+    if (GetParam()) {
+        EXPECT_EQ(ds->fieldText(0, 0), "2");
+    }
 }
 
+INSTANTIATE_TEST_SUITE_P(RowsReadOrNot, RunOnceTest, ::testing::Bool());
+
 TEST_F(DataSetTest, AllRowsAreFetchedAndTheSessionIsLeftIdle) {
-    // More rows than the driver's fetch size, and a value longer than one read.
-    ds->setCommandText("select g as nr, repeat('\xC4\x83', g * 10) as text from "
-                       "generate_series(1, 250) g");
+    // More rows than one fetch brings, and a value longer than one read.
+    ds->setFetchRows(true);
+    ds->setCommandText("select g as nr, case when g = 2500 then repeat('\xC4\x83', 2500) else "
+                       "'x' end as text from generate_series(1, 2500) g");
     ds->open();
-    ASSERT_EQ(ds->recordCount(), 250);
+    ASSERT_EQ(ds->recordCount(), 2500);
+    EXPECT_EQ(ds->resultRowCount(), 2500);
     ASSERT_EQ(ds->fieldCount(), 2);
     EXPECT_EQ(ds->fieldName(0), "nr");
     EXPECT_EQ(ds->fieldName(1), "text");
-    EXPECT_EQ(ds->fieldText(249, 0), "250");
-    EXPECT_EQ(ds->fieldText(249, 1)->size(), 2500u * 2);
+    EXPECT_EQ(ds->fieldText(999, 0), "1000");
+    EXPECT_EQ(ds->fieldText(1000, 0), "1001");
+    EXPECT_EQ(ds->fieldText(2499, 0), "2500");
+    EXPECT_EQ(ds->fieldText(2499, 1)->size(), 2500u * 2);
     Admin admin;
     EXPECT_EQ(admin.scalar("select state from pg_stat_activity where pid = " +
                            std::to_string(backendPid(*conn))),
@@ -136,6 +156,62 @@ TEST_F(DataSetTest, FailedRunKeepsTheSessionForTheNext) {
     EXPECT_EQ(ds->recordCount(), 0);
     EXPECT_TRUE(conn->connected());
     EXPECT_EQ(backendPid(*conn), pid);
+}
+
+class FailureAfterRowsTest : public DataSetTest, public ::testing::WithParamInterface<bool> {};
+
+// A statement that fails after it has produced rows: with rows read, the
+// failure comes with a later batch; without, while the cursor is moved to its
+// end. Either way nothing of the statement is committed.
+TEST_P(FailureAfterRowsTest, FailsTheRunAndCommitsNothing) {
+    Admin admin;
+    const std::string name = uniqueName("rowwise");
+    admin.exec("create table public." + name + "_marks (g integer)");
+    admin.exec("grant insert on public." + name + "_marks to " + server().user);
+    admin.exec("create function public." + name +
+               "(g integer) returns integer language plpgsql as $$ begin if g = 5000 then raise "
+               "exception 'Oprit la randul %', g; end if; insert into public." +
+               name + "_marks values (g); return g; end $$");
+    ds->setFetchRows(GetParam());
+    ds->setCommandText("select public." + name + "(g) from generate_series(1, 10000) g");
+    try {
+        ds->open();
+        FAIL() << "no error";
+    } catch (const data::EOleException& e) {
+        EXPECT_EQ(e.message(), "Oprit la randul 5000");
+    }
+    EXPECT_FALSE(ds->active());
+    EXPECT_EQ(admin.scalar("select count(*) from public." + name + "_marks"), "0");
+    EXPECT_EQ(admin.scalar("select state from pg_stat_activity where pid = " +
+                           std::to_string(backendPid(*conn))),
+              "idle");
+    ds->setCommandText("select 1");
+    ds->open();
+    EXPECT_EQ(ds->resultRowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsReadOrNot, FailureAfterRowsTest, ::testing::Bool());
+
+// Several statements run as they are; the first result stands for the
+// dataset, and a later statement's failure is the run's failure.
+TEST_F(DataSetTest, LaterStatementFailureFailsTheRun) {
+    for (const bool fetchRows : {false, true}) {
+        SCOPED_TRACE(fetchRows);
+        ds->setFetchRows(fetchRows);
+        ds->setCommandText("select 1 as first; select 1 / 0 as second");
+        try {
+            ds->open();
+            FAIL() << "no error";
+        } catch (const data::EOleException& e) {
+            EXPECT_EQ(e.message(), "division by zero");
+            EXPECT_EQ(e.sqlState(), "22012");
+        }
+        EXPECT_FALSE(ds->active());
+        ds->setCommandText("select 1 as first; select 2 as second");
+        ds->open();
+        EXPECT_EQ(ds->fieldName(0), "first");
+        ds->close();
+    }
 }
 
 TEST_F(DataSetTest, FrameworkErrorsNameTheDataset) {
@@ -161,6 +237,7 @@ TEST_F(DataSetTest, FrameworkErrorsNameTheDataset) {
 
 TEST_F(DataSetTest, OwnConnectionStringWithoutAConnection) {
     data::TADODataSet own("own");
+    own.setFetchRows(true);
     own.setConnectionString(conn->connectionString());
     own.setCommandText("select 'x'");
     own.open();

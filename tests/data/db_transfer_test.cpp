@@ -68,8 +68,13 @@ TEST_F(TransferTest, FirstPressRunsTheFunctionOnceWithTheShownDate) {
     EXPECT_EQ(rows[0][0], "2008-03-12 00:00:00");
     EXPECT_TRUE(conn->connected());
     EXPECT_TRUE(cmd->active());
-    // The rows the function returned are held until the next press.
-    EXPECT_EQ(std::to_string(cmd->recordCount()), rows[0][2]);
+    // The fields describe the function's result; its rows were produced on the
+    // server, and none came over.
+    ASSERT_EQ(cmd->fieldCount(), 3);
+    EXPECT_EQ(cmd->fieldName(0), "document_id");
+    EXPECT_EQ(cmd->fieldName(2), "document_date");
+    EXPECT_EQ(std::to_string(cmd->resultRowCount()), rows[0][2]);
+    EXPECT_EQ(cmd->recordCount(), 0);
     EXPECT_EQ(cmd->parameters().paramByName("user").size(), static_cast<int>(user.size()));
 }
 
@@ -111,7 +116,7 @@ TEST_F(TransferTest, ExportIsCommittedAtOnceAndNeverRepeated) {
     const Rows rows = calls();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][2], "0");
-    EXPECT_EQ(cmd->recordCount(), 0);
+    EXPECT_EQ(cmd->resultRowCount(), 0);
 }
 
 TEST_F(TransferTest, FunctionErrorKeepsTheSessionAndTheNextPressRunsAgain) {
@@ -152,6 +157,17 @@ TEST_F(TransferTest, ServerTextsArriveWithoutTrailingStops) {
         EXPECT_EQ(pressError(39519.0), c.message);
         EXPECT_EQ(view.texts, kUpToTheCall);
     }
+}
+
+TEST_F(TransferTest, MultiLineServerTextArrivesLineByLineWithoutIndentation) {
+    const std::string role = uniqueName("detailed");
+    const std::string rolePassword = admin.addShadowRole(
+        role, "raise exception using message = E'  Transfer oprit\\n\\tla documentul 7', "
+              "detail = E'Lipsesc 3 documente\\n   din martie', hint = 'Verificati sursa';");
+    useSettings(settingsFor(server().port, role, rolePassword, user, password));
+    EXPECT_EQ(pressError(39519.0),
+              "Transfer oprit\nla documentul 7\nDETAIL: Lipsesc 3 documente\ndin martie");
+    EXPECT_EQ(view.texts, kUpToTheCall);
 }
 
 TEST_F(TransferTest, RefusedLoginEndsThePressWithNothingDone) {

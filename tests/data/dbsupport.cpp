@@ -71,8 +71,8 @@ std::string randomSecret() {
 
 app::DeploymentSettings settingsFor(const std::string& port, const std::string& dbUser,
                                     const std::string& dbPassword, const std::string& transferUser,
-                                    const std::string& transferPassword) {
-    auto s = app::DeploymentSettings::parse("[database]\nserver=127.0.0.1\nport=" + port +
+                                    const std::string& transferPassword, const std::string& host) {
+    auto s = app::DeploymentSettings::parse("[database]\nserver=" + host + "\nport=" + port +
                                                 "\nuser=" + dbUser + "\npassword=\"" + dbPassword +
                                                 "\"\n[transfer]\nuser=" + transferUser +
                                                 "\npassword=\"" + transferPassword + "\"\n",
@@ -89,8 +89,9 @@ std::string sqlLiteral(const std::string& text) {
 }
 
 Admin::Admin(const std::string& port, const std::string& superuser,
-             const std::string& superpassword)
-    : m_connection(app::createConnTalvonExport(settingsFor(port, superuser, superpassword))) {
+             const std::string& superpassword, const std::string& host)
+    : m_connection(app::createConnTalvonExport(
+          settingsFor(port, superuser, superpassword, "postgres", "mivralot", host))) {
     m_connection->open();
 }
 
@@ -98,6 +99,7 @@ Rows Admin::query(const std::string& sql) {
     data::TADODataSet ds("admin");
     ds.setConnection(m_connection.get());
     ds.setParamCheck(false);
+    ds.setFetchRows(true);
     ds.setCommandText(sql);
     ds.open();
     Rows rows;
@@ -152,12 +154,13 @@ std::string Admin::addShadowRole(const std::string& role, const std::string& bod
 int backendPid(data::TADOConnection& connection) {
     data::TADODataSet ds("pid");
     ds.setConnection(&connection);
+    ds.setFetchRows(true);
     ds.setCommandText("select pg_backend_pid()");
     ds.open();
     return std::stoi(ds.fieldText(0, 0).value());
 }
 
-PrivateCluster::PrivateCluster() {
+PrivateCluster::PrivateCluster(std::string environment) : m_environment(std::move(environment)) {
     std::string pattern = "/tmp/transtalvon-private.XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
@@ -191,8 +194,8 @@ void PrivateCluster::restart() {
 }
 
 void PrivateCluster::run(const std::string& command) {
-    const std::string line =
-        "'" + server().testdb + "' " + command + " '" + m_dir + "' >/dev/null 2>&1";
+    const std::string line = m_environment + " '" + server().testdb + "' " + command + " '" +
+                             m_dir + "' >/dev/null 2>&1";
     if (std::system(line.c_str()) != 0)
         throw std::runtime_error("scripts/testdb " + command + " " + m_dir + " failed");
 }

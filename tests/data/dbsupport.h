@@ -37,7 +37,8 @@ std::string randomSecret();
 app::DeploymentSettings settingsFor(const std::string& port, const std::string& dbUser,
                                     const std::string& dbPassword,
                                     const std::string& transferUser = "postgres",
-                                    const std::string& transferPassword = "mivralot");
+                                    const std::string& transferPassword = "mivralot",
+                                    const std::string& host = "127.0.0.1");
 
 using Rows = std::vector<std::vector<std::optional<std::string>>>;
 
@@ -46,7 +47,8 @@ class Admin {
 public:
     explicit Admin(const std::string& port = server().port,
                    const std::string& superuser = server().superuser,
-                   const std::string& superpassword = server().superpassword);
+                   const std::string& superpassword = server().superpassword,
+                   const std::string& host = "127.0.0.1");
     Rows query(const std::string& sql);
     // The first field of the first row.
     std::optional<std::string> scalar(const std::string& sql);
@@ -72,7 +74,9 @@ std::string sqlLiteral(const std::string& text);
 // A cluster of its own (scripts/testdb in a temporary directory).
 class PrivateCluster {
 public:
-    PrivateCluster();
+    // environment: assignments put in front of each scripts/testdb command
+    // (e.g. "TT_PG_NETNS=ns"); values without blanks or quotes.
+    explicit PrivateCluster(std::string environment = {});
     ~PrivateCluster();
     const std::string& port() const { return m_port; }
     const std::string& user() const { return m_user; }
@@ -85,6 +89,7 @@ public:
 
 private:
     void run(const std::string& command);
+    std::string m_environment;
     std::string m_dir;
     std::string m_port;
     std::string m_user;

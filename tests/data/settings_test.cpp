@@ -235,8 +235,9 @@ TEST(TransferSettingsTest, DriverItemsInOrder) {
                                            "ByteaAsLongVarBinary",
                                            "UseServerSidePrepare",
                                            "LowerCaseIdentifier",
-                                           "XaOpt"};
-    ASSERT_EQ(items.size(), 39u);
+                                           "XaOpt",
+                                           "pqopt"};
+    ASSERT_EQ(items.size(), 40u);
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(items[i].key, keys[i]) << i;
     const std::string inner = app::transferDriverConnectionString(sample());
@@ -247,14 +248,16 @@ TEST(TransferSettingsTest, DriverItemsInOrder) {
     EXPECT_NE(inner.find(";Debug=0;CommLog=0;Optimizer=0;Ksqo=1;UseDeclareFetch=0;"),
               std::string::npos);
     EXPECT_NE(inner.find(";UseServerSidePrepare=1;"), std::string::npos);
-    EXPECT_TRUE(inner.ends_with(";LowerCaseIdentifier=0;XaOpt=1"));
+    EXPECT_TRUE(inner.ends_with(";LowerCaseIdentifier=0;XaOpt=1;pqopt={keepalives=1 "
+                                "keepalives_idle=10 keepalives_interval=5 keepalives_count=3 "
+                                "tcp_user_timeout=30000}"));
 }
 
 TEST(TransferSettingsTest, OuterStringCarriesTheDriverString) {
     const std::string outer = app::transferConnectionString(sample());
     EXPECT_TRUE(outer.starts_with(
         "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"DRIVER="));
-    EXPECT_TRUE(outer.ends_with("XaOpt=1\""));
+    EXPECT_TRUE(outer.ends_with("tcp_user_timeout=30000}\""));
     const auto items = data::parseConnectionString(outer);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[2].value, app::transferDriverConnectionString(sample()));
