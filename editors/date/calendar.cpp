@@ -345,11 +345,14 @@ void TcxCustomCalendar::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    // A click beside an open month list in click mode only closes the list.
+    // A click beside an open month list in click mode only closes the list
+    // (the popup hooks may have closed it already on this press).
     if (isMonthListShowing()) {
         m_monthList->CloseUp(false);
         return;
     }
+    if (m_monthList->takeJustClosed(event->timestamp()))
+        return;
     m_leftDown = true;
     if (const TDateTime d = DateAtPoint(m_mousePos); d != NullDate) {
         SetSelectedDate(d, false);
