@@ -63,6 +63,8 @@ void TcxCustomEditProperties::Changed() {
     BeforeAnnounce();
     if (m_owner)
         m_owner->PropertiesChanged();
+    if (m_changeListener)
+        m_changeListener();
 }
 
 void TcxCustomEditProperties::Assign(const TcxCustomEditProperties& s) {
