@@ -2,10 +2,12 @@
 // keys and the focus cycle. Covered by tests/editors_core/editcore_edit_test.cpp.
 #include "editors/core/customedit.h"
 
+#include "editors/core/editaccessible.h"
 #include "editors/core/editrepository.h"
 #include "platform/abort.h"
 #include "platform/feedback.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <stdexcept>
 #include <typeinfo>
@@ -49,6 +51,9 @@ void TcxEditChangeEventsCatcher::RequestEditValueChanged() {
 
 TcxCustomEdit::TcxCustomEdit(QWidget* parent, std::unique_ptr<TcxCustomEditProperties> properties)
     : QWidget(parent), m_properties(std::move(properties)), m_catcher(*this) {
+    // Screen readers see an editable text named by its label.
+    static const bool accessible = (QAccessible::installFactory(&edit_accessible::factory), true);
+    Q_UNUSED(accessible);
     m_properties->setOwner(this);
 }
 
