@@ -10,7 +10,8 @@
 // the list, a press outside both closes both). The calendar feeds it the moves
 // and the release of the press that opened it, since that press holds the mouse.
 // Covered by tests/editors_date/calendar_widget_test.cpp (the month list cases)
-// and tests/editors_date/dropdown_edit_test.cpp (MonthListIsAShownPopupClosedByOutsidePresses).
+// and tests/editors_date/dateedit_calendar_test.cpp
+// (FieldCalendarTest.MonthListIsAShownPopupClosedByOutsidePresses).
 #pragma once
 
 #include "dates/datevalue.h"
