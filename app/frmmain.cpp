@@ -8,6 +8,8 @@
 #include "platform/syscolors.h"
 #include "platform/textmetrics.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,11 +37,20 @@ constexpr StoredBounds kButton{175, 65, 130, 25};
 
 // The stored start value of the date field: 1 January 2008.
 constexpr double kStartDate = 39448.0;
+
+// A screen reader sees the window as a window named by its caption.
+QAccessibleInterface* accessibleWindow(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<TfrmMain*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
 } // namespace
 
 TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     : QWidget(parent), m_settings(std::move(settings)) {
     setObjectName(QStringLiteral("frmMain"));
+    static const bool accessible = (QAccessible::installFactory(&accessibleWindow), true);
+    Q_UNUSED(accessible);
     setWindowTitle(QStringLiteral("Transfer TALVON -----> TALVON-Export"));
 
     if (screenDpi <= 0) {
@@ -82,6 +93,12 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     dtaDataTransfer->BeginLoading();
     dtaDataTransfer->setEditValue(TcxDateValue{kStartDate});
     dtaDataTransfer->EndLoading();
+    // The prompt in front of the field names it for screen readers, on the
+    // field and on the line edit inside it that takes the keyboard.
+    Label2->setBuddy(dtaDataTransfer);
+    const QString fieldName = Label2->text().trimmed();
+    dtaDataTransfer->setAccessibleName(fieldName);
+    dtaDataTransfer->innerEdit()->setAccessibleName(fieldName);
 
     stsBar = new QStatusBar(this);
     stsBar->setObjectName(QStringLiteral("stsBar"));
@@ -133,6 +150,8 @@ void TfrmMain::setStatusText(const QString& text) {
         return;
     m_statusText = text;
     stsBar->showMessage(text);
+    // The bar paints its message itself; a screen reader reads it as the bar's name.
+    stsBar->setAccessibleName(text);
     // The transfer blocks the loop right after this: paint the text now.
     stsBar->repaint();
 }

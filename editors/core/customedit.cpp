@@ -2,10 +2,15 @@
 // keys and the focus cycle. Covered by tests/editors_core/editcore_edit_test.cpp.
 #include "editors/core/customedit.h"
 
+#include "editors/core/editaccessible.h"
+#include "editors/core/editrepository.h"
 #include "platform/abort.h"
 #include "platform/feedback.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <stdexcept>
+#include <typeinfo>
 
 void TcxEditChangeEventsCatcher::Hold() {
     if (m_depth == 0) {
@@ -46,35 +51,50 @@ void TcxEditChangeEventsCatcher::RequestEditValueChanged() {
 
 TcxCustomEdit::TcxCustomEdit(QWidget* parent, std::unique_ptr<TcxCustomEditProperties> properties)
     : QWidget(parent), m_properties(std::move(properties)), m_catcher(*this) {
+    // Screen readers see an editable text named by its label.
+    static const bool accessible = (QAccessible::installFactory(&edit_accessible::factory), true);
+    Q_UNUSED(accessible);
     m_properties->setOwner(this);
 }
 
 TcxCustomEdit::~TcxCustomEdit() {
     m_destroying = true;
     m_properties->setOwner(nullptr);
+    if (m_repository)
+        m_repository->RemoveListener(this);
 }
 
 TcxCustomEditProperties& TcxCustomEdit::ActiveProperties() const {
-    return m_repository ? *m_repository : *m_properties;
+    return m_repository ? m_repository->Properties() : *m_properties;
 }
 
-void TcxCustomEdit::setRepositoryProperties(TcxCustomEditProperties* shared) {
-    m_repository = shared;
-    PropertiesChanged();
+void TcxCustomEdit::setRepositoryItem(TcxEditRepositoryItem* item) {
+    if (item == m_repository)
+        return;
+    // The editor's layers read the active settings as their own class.
+    if (item && typeid(item->Properties()) != typeid(*m_properties))
+        throw std::invalid_argument("the holder's settings do not fit this editor");
+    if (m_repository)
+        m_repository->RemoveListener(this);
+    m_repository = item;
+    if (m_repository)
+        m_repository->AddListener(this);
+    if (!m_destroying)
+        PropertiesChanged();
 }
 
 void TcxCustomEdit::FireChange() {
     if (m_properties->OnChange)
         m_properties->OnChange(this);
-    if (m_repository && m_repository->OnChange)
-        m_repository->OnChange(this);
+    if (m_repository && m_repository->Properties().OnChange)
+        m_repository->Properties().OnChange(this);
 }
 
 void TcxCustomEdit::FireEditValueChanged() {
     if (m_properties->OnEditValueChanged)
         m_properties->OnEditValueChanged(this);
-    if (m_repository && m_repository->OnEditValueChanged)
-        m_repository->OnEditValueChanged(this);
+    if (m_repository && m_repository->Properties().OnEditValueChanged)
+        m_repository->Properties().OnEditValueChanged(this);
 }
 
 bool TcxCustomEdit::valueDiffers(const TcxEditValue& value) const {

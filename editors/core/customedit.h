@@ -21,6 +21,7 @@
 
 class QKeyEvent;
 class TcxCustomEdit;
+class TcxEditRepositoryItem;
 
 // Holds OnChange and OnEditValueChanged while a compound update runs; each
 // fires at most once when the outermost hold is released.
@@ -54,8 +55,11 @@ public:
     TcxCustomEditProperties& Properties() { return *m_properties; }
     const TcxCustomEditProperties& Properties() const { return *m_properties; }
     TcxCustomEditProperties& ActiveProperties() const;
-    // A shared settings holder (none by default): its settings become the active ones.
-    void setRepositoryProperties(TcxCustomEditProperties* shared);
+    // A shared settings holder (none by default): its settings become the
+    // active ones. The holder's settings must be of the editor's own settings
+    // class; others are refused with std::invalid_argument.
+    TcxEditRepositoryItem* RepositoryItem() const { return m_repository; }
+    void setRepositoryItem(TcxEditRepositoryItem* item);
 
     // The committed value. Writing it from the program applies it as a program change.
     const TcxEditValue& EditValue() const { return m_editValue; }
@@ -107,6 +111,7 @@ protected:
     friend class TcxCustomEditProperties;
     friend class TcxEditChangeEventsCatcher;
     friend class TcxEditUserAction;
+    friend class TcxEditRepositoryItem;
 
     virtual void SetShownText(const QString& text) = 0;
     virtual void SelectAll() = 0;
@@ -160,7 +165,7 @@ private:
     bool valueDiffers(const TcxEditValue& value) const;
 
     std::unique_ptr<TcxCustomEditProperties> m_properties;
-    TcxCustomEditProperties* m_repository = nullptr;
+    TcxEditRepositoryItem* m_repository = nullptr;
     TcxEditChangeEventsCatcher m_catcher;
     TcxEditValue m_editValue;
     TcxEditValue m_prevEditValue;

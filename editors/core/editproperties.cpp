@@ -4,6 +4,7 @@
 
 #include "editors/core/customedit.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 TcxStandaloneEditDefaultValuesProvider& TcxStandaloneEditDefaultValuesProvider::instance() {
@@ -63,6 +64,8 @@ void TcxCustomEditProperties::Changed() {
     BeforeAnnounce();
     if (m_owner)
         m_owner->PropertiesChanged();
+    if (m_changeListener)
+        m_changeListener();
 }
 
 void TcxCustomEditProperties::Assign(const TcxCustomEditProperties& s) {
@@ -131,7 +134,8 @@ bool TcxCustomEditProperties::HasValidateHandler(const TcxCustomEdit& editor) {
 void TcxCustomEditProperties::CheckDisplayValue(QString& displayValue, QString& errorText,
                                                 TcxCustomEdit& editor, bool& error) {
     if (errorText.isEmpty())
-        errorText = QStringLiteral("Invalid input value. Use escape key to abandon changes");
+        errorText = QCoreApplication::translate(
+            "TcxEdit", "Invalid input value. Use escape key to abandon changes");
     DoValidate(editor, displayValue, errorText, error);
 }
 

@@ -95,6 +95,10 @@ public:
     // The editor told of changes; none for settings that serve no editor.
     void setOwner(TcxCustomEdit* owner) { m_owner = owner; }
     TcxCustomEdit* Owner() const { return m_owner; }
+    // Told of changes of settings that serve several editors (a shared holder's).
+    void setChangeListener(std::function<void()> listener) {
+        m_changeListener = std::move(listener);
+    }
     // Copies the settings (and the assigned flags) inside one update.
     virtual void Assign(const TcxCustomEditProperties& source);
 
@@ -170,6 +174,7 @@ protected:
 
 private:
     TcxCustomEdit* m_owner = nullptr;
+    std::function<void()> m_changeListener;
     IcxEditDefaultValuesProvider* m_provider = nullptr;
     std::unique_ptr<TcxCustomEditPropertiesValues> m_assignedValues;
     int m_updateCount = 0;

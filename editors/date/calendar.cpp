@@ -3,12 +3,14 @@
 
 #include "dates/datecaptions.h"
 #include "dates/formatcontroller.h"
+#include "editors/date/calendaraccessible.h"
 #include "editors/date/calendarstrings.h"
 #include "editors/date/monthlist.h"
 #include "lookandfeel/office11painter.h"
 #include "platform/textmetrics.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -81,6 +83,10 @@ private:
 };
 
 TcxCustomCalendar::TcxCustomCalendar(QWidget* parent) : QWidget(parent) {
+    // Screen readers see the day grid as a table of dated cells.
+    static const bool accessible =
+        (QAccessible::installFactory(&calendar_accessible::factory), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -345,11 +351,14 @@ void TcxCustomCalendar::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    // A click beside an open month list in click mode only closes the list.
+    // A click beside an open month list in click mode only closes the list
+    // (the popup hooks may have closed it already on this press).
     if (isMonthListShowing()) {
         m_monthList->CloseUp(false);
         return;
     }
+    if (m_monthList->takeJustClosed(event->timestamp()))
+        return;
     m_leftDown = true;
     if (const TDateTime d = DateAtPoint(m_mousePos); d != NullDate) {
         SetSelectedDate(d, false);

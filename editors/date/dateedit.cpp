@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -39,8 +40,13 @@ QString trimTrailing(QString text) {
     return text;
 }
 
-const QString kInvalidDate = QStringLiteral("Invalid Date");
-const QString kOutOfBounds = QStringLiteral("Value out of bounds");
+// The refusal texts, in the user's language (English when no translation is installed).
+QString invalidDateText() {
+    return QCoreApplication::translate("TcxEdit", "Invalid Date");
+}
+QString outOfBoundsText() {
+    return QCoreApplication::translate("TcxEdit", "Value out of bounds");
+}
 const QString kCannotConvert = QStringLiteral("Could not convert to date");
 } // namespace
 
@@ -374,7 +380,7 @@ bool TcxCustomDateEdit::validateEdit() {
 void TcxCustomDateEdit::ValidateDateText(QString& displayValue, QString& errorText, bool& error) {
     const TcxCustomDateEditProperties& p = ActiveProperties();
     error = false;
-    errorText = kInvalidDate;
+    errorText = invalidDateText();
     bool handled = false;
     double date = 0.0;
     const QString empty = p.EmptyText(true);
@@ -425,7 +431,7 @@ void TcxCustomDateEdit::ValidateDateText(QString& displayValue, QString& errorTe
         if ((p.MinDateActive() && date < p.MinDate()) ||
             (p.MaxDateActive() && date > p.MaxDate())) {
             error = true;
-            errorText = kOutOfBounds;
+            errorText = outOfBoundsText();
             displayValue = GetShownText();
             return;
         }

@@ -22,10 +22,9 @@ constexpr int kScrollIntervalsMs[] = {500, 250, 100, 50};
 } // namespace
 
 TcxMonthListBox::TcxMonthListBox(TcxCustomCalendar* calendar)
-    : QWidget(calendar, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                            Qt::WindowDoesNotAcceptFocus),
-      m_calendar(calendar) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    : TcxCustomPopupWindow(calendar), m_calendar(calendar) {
+    setCaptureFocus(false);
+    setModalMode(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -70,22 +69,25 @@ void TcxMonthListBox::Popup() {
     const TRect caption = layout.monthCaptionRect();
     const QPoint middle = m_calendar->mapToGlobal(
         QPoint((caption.left + caption.right) / 2, (caption.top + caption.bottom) / 2));
-    setGeometry(middle.x() - w / 2, middle.y() - h / 2, w, h);
+    m_popupBounds = QRect(middle.x() - w / 2, middle.y() - h / 2, w, h);
     m_hotItem = -1;
     m_scrollDirection = 0;
-    m_showing = true;
-    show();
-    raise();
+    // The calendar's box, so that a press on it is seen as a press on the owner.
+    updateOwnerBounds();
+    TcxCustomPopupWindow::Popup(nullptr);
 }
 
-void TcxMonthListBox::CloseUp(bool apply) {
-    if (!m_showing)
-        return;
+void TcxMonthListBox::ClosePopup() {
     m_timer.stop();
     if (QWidget::mouseGrabber() == this)
         releaseMouse();
-    m_showing = false;
-    hide();
+    TcxCustomPopupWindow::ClosePopup();
+}
+
+void TcxMonthListBox::CloseUp(bool apply) {
+    if (!IsShown())
+        return;
+    ClosePopup();
     if (apply && m_hotItem >= 0)
         m_calendar->SetFirstDate(itemDate(m_hotItem));
 }

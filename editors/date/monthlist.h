@@ -4,20 +4,23 @@
 // month under the cursor when the button is released. In click mode it lists
 // the months of the displayed year and a click picks one.
 //
-// It is a frameless top-level window that stays on top and never takes the
-// focus, shown over the caption; the calendar feeds it the moves and the
-// release of the press that opened it, since that press holds the mouse.
-// Covered by tests/editors_date/calendar_widget_test.cpp (the month list cases).
+// It is a popup window of the shown-popup list that never takes the focus,
+// shown over the caption: a press outside it closes it through the list's
+// hooks like any other popup (a press on the calendar's drop-down closes only
+// the list, a press outside both closes both). The calendar feeds it the moves
+// and the release of the press that opened it, since that press holds the mouse.
+// Covered by tests/editors_date/calendar_widget_test.cpp (the month list cases)
+// and tests/editors_date/dateedit_calendar_test.cpp
+// (FieldCalendarTest.MonthListIsAShownPopupClosedByOutsidePresses).
 #pragma once
 
 #include "dates/datevalue.h"
+#include "editors/date/popupwindowcustom.h"
 #include "platform/feedback.h"
-
-#include <QWidget>
 
 class TcxCustomCalendar;
 
-class TcxMonthListBox : public QWidget {
+class TcxMonthListBox : public TcxCustomPopupWindow {
     Q_OBJECT
 public:
     explicit TcxMonthListBox(TcxCustomCalendar* calendar);
@@ -27,7 +30,9 @@ public:
     void Popup();
     // Closes; with apply, the hot item's month becomes the calendar's month.
     void CloseUp(bool apply);
-    bool isShowing() const { return m_showing; }
+    // Closing by any way stops the scrolling and gives up the mouse.
+    void ClosePopup() override;
+    bool isShowing() const { return IsShown(); }
     bool clickMode() const { return m_clickMode; }
 
     int itemCount() const { return m_itemCount; }
@@ -46,6 +51,11 @@ public:
     // One tick of the scroll timer.
     void scrollTick();
 
+    QSize CalculateSize() override { return m_popupBounds.size(); }
+    QPoint CalculatePosition() override { return m_popupBounds.topLeft(); }
+    // Placed over the caption, never pulled into the work area.
+    bool ClampingEnabled() const override { return false; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,7 +66,7 @@ private:
 
     TcxCustomCalendar* m_calendar;
     platform::RepeatTimer m_timer;
-    bool m_showing = false;
+    QRect m_popupBounds;
     bool m_clickMode = false;
     int m_itemCount = 0;
     int m_itemHeight = 0;

@@ -6,6 +6,7 @@
 #include "editors/mask/maskeditstandardmode.h"
 #include "editors/mask/masklineeditadapter.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 TcxCustomMaskEditProperties::TcxCustomMaskEditProperties() {
@@ -107,7 +108,7 @@ void TcxCustomMaskEditProperties::CheckDisplayValue(QString& displayValue, QStri
         error = !(mode ? mode->TextFitsMask(displayValue)
                        : formattingMode().TextFitsMask(displayValue));
         if (error)
-            errorText = QStringLiteral("The edit value is invalid");
+            errorText = QCoreApplication::translate("TcxEdit", "The edit value is invalid");
     }
     TcxCustomTextEditProperties::CheckDisplayValue(displayValue, errorText, editor, error);
 }

@@ -11,8 +11,10 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleHints>
 
 void TcxTextEditPropertiesValues::RestoreDefaults() {
     m_owner.BeginUpdate();
@@ -163,6 +165,14 @@ void TcxCustomInnerTextEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void TcxCustomInnerTextEdit::processDoubleClick(QMouseEvent* press) {
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, press->position(), press->scenePosition(),
+                    press->globalPosition(), press->button(), press->buttons(), press->modifiers(),
+                    press->pointingDevice());
+    mouseDoubleClickEvent(&dbl);
+    press->accept();
+}
+
 void TcxCustomInnerTextEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (!m_owner->IsDestroying())
@@ -185,6 +195,8 @@ TcxCustomTextEdit::TcxCustomTextEdit(QWidget* parent,
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_Hover);
     m_inner = new TcxCustomInnerTextEdit(this);
+    // Stops itself when the double-click time is over.
+    m_dblClickTimer.setSingleShot(true);
     setFocusProxy(m_inner);
     m_inner->installEventFilter(this);
     connect(m_inner, &QLineEdit::textChanged, this,
@@ -447,7 +459,11 @@ void TcxCustomTextEdit::InnerFocusIn(Qt::FocusReason reason) {
     } catch (...) {
         reportError(std::current_exception(), true);
     }
+    const bool wasLeft = m_inner->alignment() & Qt::AlignLeft;
     applyAlignment();
+    // The click's press arrives after this focus change, against the moved text.
+    m_realignedByClick =
+        reason == Qt::MouseFocusReason && !wasLeft && (m_inner->alignment() & Qt::AlignLeft);
     if (ActiveProperties().AutoSelect() && reason != Qt::MouseFocusReason &&
         !(QGuiApplication::mouseButtons() & Qt::LeftButton))
         SelectAll();
@@ -455,6 +471,8 @@ void TcxCustomTextEdit::InnerFocusIn(Qt::FocusReason reason) {
 }
 
 void TcxCustomTextEdit::InnerFocusOut(Qt::FocusReason reason) {
+    m_dblClickTimer.stop();
+    m_realignedByClick = false;
     // Another window taking the activation, or a popup of this editor taking
     // the keyboard, is not leaving the editor.
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !m_focused)
@@ -472,7 +490,29 @@ bool TcxCustomTextEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_inner) {
         switch (event->type()) {
         case QEvent::KeyPress:
+            m_dblClickTimer.stop();
             if (InnerKeyPress(static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::MouseButtonPress: {
+            auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() != Qt::LeftButton)
+                break;
+            if (m_dblClickTimer.isActive()) {
+                // The platform lost the first press to the realignment.
+                m_inner->processDoubleClick(press);
+                m_dblClickTimer.start();
+                return true;
+            }
+            if (m_realignedByClick) {
+                m_realignedByClick = false;
+                m_dblClickTimer.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            }
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            // Already handled as the press that came with it.
+            if (m_dblClickTimer.isActive())
                 return true;
             break;
         case QEvent::Enter:

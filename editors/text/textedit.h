@@ -3,7 +3,8 @@
 // the text editor's key routing (Up, Down, Page Up and Page Down consumed, a
 // selection collapsed by Left and Right, a beep for Enter with BeepOnEnter),
 // auto-select when the focus comes from the keyboard or the program but not
-// from a click, alignment with UseLeftAlignmentOnEditing, the insertion rule
+// from a click, alignment with UseLeftAlignmentOnEditing (and the double-click
+// timer that keeps a double click working across the realignment), the insertion rule
 // with MaxLength, the clipboard and deletion paths, and the case, echo,
 // password, read-only, hide-selection and hint settings.
 // Covered by tests/editors_text/textedit_test.cpp.
@@ -14,6 +15,7 @@
 #include "lookandfeel/lookandfeel.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 class TcxCustomTextEdit;
 
@@ -118,6 +120,8 @@ public:
     TcxCustomTextEdit* Owner() const { return m_owner; }
     // The caret's rectangle in the control.
     QRect CaretRect() const { return cursorRect(); }
+    // Handles a press as the platform handles a double click.
+    void processDoubleClick(QMouseEvent* press);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -183,6 +187,11 @@ public:
     // The character index of the caret, found by halving over the characters' left edges.
     int CaretCharIndex() const;
 
+    // Runs for the platform's double-click time after a press that focused the
+    // editor and switched it to left alignment; a second press meanwhile is a
+    // double click.
+    bool doubleClickTimerActive() const { return m_dblClickTimer.isActive(); }
+
     QSize sizeHint() const override { return {121, 21}; }
 
 protected:
@@ -231,6 +240,9 @@ private:
     bool m_beepOnEnter = true;
     bool m_closedByKey = false;
     bool m_alignLock = false;
+    // Set when a click's focus switched the alignment; its press starts the timer.
+    bool m_realignedByClick = false;
+    QTimer m_dblClickTimer;
 };
 
 class TcxTextEdit : public TcxCustomTextEdit {

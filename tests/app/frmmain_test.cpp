@@ -2,15 +2,19 @@
 // and the button, status text, and errors escaping the click handler.
 #include "app/application.h"
 #include "app/frmmain.h"
+#include "editors/date/calendarpopup.h"
 #include "editors/date/dateedit.h"
 #include "platform/exceptions.h"
 #include "platform/messagebox.h"
 #include "platform/textmetrics.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,6 +51,109 @@ protected:
     std::vector<ShownBox> boxes;
 };
 } // namespace
+
+// A screen reader finds every control by name and role, and the calendar's
+// days as a table of dated cells.
+TEST_F(MainWindowTest, EveryControlHasAnAccessibleNameAndRole) {
+    TfrmMain w({}, 96);
+    show(w);
+    w.setStatusText(QStringLiteral("Transferul a reusit"));
+    const auto name = [](QObject* o) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+        return i ? i->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    const auto role = [](QObject* o) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+        return i ? i->role() : QAccessible::NoRole;
+    };
+    struct Control {
+        QObject* object;
+        QAccessible::Role role;
+        QString name;
+    };
+    const Control controls[] = {
+        {&w, QAccessible::Window, "Transfer TALVON -----> TALVON-Export"},
+        {w.Label2, QAccessible::StaticText, "Se transfera datele de la: "},
+        {w.Label1, QAccessible::StaticText, "Ver. 2009.01.29"},
+        {w.dtaDataTransfer, QAccessible::EditableText, "Se transfera datele de la:"},
+        {w.dtaDataTransfer->innerEdit(), QAccessible::EditableText, "Se transfera datele de la:"},
+        {w.btnIesiri, QAccessible::Button, "Transfera inregistrarile"},
+        {w.stsBar, QAccessible::StatusBar, "Transferul a reusit"},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.object->objectName().toStdString());
+        EXPECT_EQ(role(c.object), c.role);
+        EXPECT_EQ(name(c.object), c.name);
+    }
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w.dtaDataTransfer);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Value), w.dtaDataTransfer->text());
+    // Nothing in the window is left without a name.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(window->childCount(), 0);
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        if (child->state().invisible)
+            continue;
+        EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+            << (child->object() ? child->object()->objectName().toStdString() : "") << " role "
+            << int(child->role());
+    }
+
+    // The calendar: six weeks of seven days, each cell named by its date.
+    w.dtaDataTransfer->innerEdit()->setFocus();
+    QTest::keyClick(w.dtaDataTransfer->innerEdit(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.dtaDataTransfer->DroppedDown());
+    auto* calendar = qobject_cast<TcxPopupCalendar*>(w.dtaDataTransfer->PopupControl());
+    ASSERT_NE(calendar, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(calendar);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 6);
+    EXPECT_EQ(grid->columnCount(), 7);
+    ASSERT_EQ(grid->selectedCellCount(), 1);
+    QAccessibleInterface* selected = grid->selectedCells().first();
+    EXPECT_EQ(selected->role(), QAccessible::Cell);
+    EXPECT_EQ(selected->text(QAccessible::Name), w.dtaDataTransfer->text())
+        << "the selected day is the field's date";
+    QAccessibleTableCellInterface* selectedCell = selected->tableCellInterface();
+    ASSERT_NE(selectedCell, nullptr);
+    EXPECT_TRUE(selectedCell->isSelected());
+    // The cell's box on the screen is where the calendar draws that day.
+    const QPoint middle = selected->rect().center();
+    EXPECT_EQ(calendar->DateAtPoint(calendar->mapFromGlobal(middle)), calendar->SelectedDate());
+    QStringList names;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QAccessibleInterface* cell = grid->cellAt(r, c);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c);
+            EXPECT_EQ(cell->parent(), table);
+            names << cell->text(QAccessible::Name);
+        }
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 42) << "every cell its own date";
+    // The calendar's buttons follow the cells and speak their captions.
+    int buttons = 0;
+    for (int i = 42; i < table->childCount(); ++i) {
+        QAccessibleInterface* b = table->child(i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->role(), QAccessible::Button);
+        auto* button = qobject_cast<QAbstractButton*>(b->object());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(b->text(QAccessible::Name), button->text());
+        EXPECT_FALSE(button->text().isEmpty());
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 2) << "Today and Clear";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+}
 
 TEST_F(MainWindowTest, StoredLayoutAt96Dpi) {
     TfrmMain w({}, 96);

@@ -1,18 +1,25 @@
 // The field's own drop-down: the month calendar opens on the field's date (or
 // today when empty), a day picked with the keys or the mouse becomes the value
-// at once, Escape leaves the value alone, and Clear empties the field.
+// at once, Escape leaves the value alone, and Clear empties the field. The
+// calendar's month list is a second shown popup over the drop-down: a press in
+// the drop-down closes only the list, a press outside both closes both.
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"
 #include "editors/date/calendarpopup.h"
 #include "editors/date/dateedit.h"
+#include "editors/date/monthlist.h"
+#include "editors/date/popupwindowlist.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
 #include "platform/workarea.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 class FieldCalendarTest : public ::testing::Test {
@@ -98,4 +105,64 @@ TEST_F(FieldCalendarTest, EmptyFieldOpensOnTodayAndClickingADayPicksIt) {
     QApplication::processEvents();
     EXPECT_FALSE(edit->DroppedDown());
     EXPECT_EQ(edit->Date(), 39519.0);
+}
+
+namespace {
+bool inShownList(const TcxCustomPopupWindow* w) {
+    const auto& shown = TcxPopupWindowList::instance().windows();
+    return std::find(shown.begin(), shown.end(), w) != shown.end();
+}
+} // namespace
+
+TEST_F(FieldCalendarTest, MonthListIsAShownPopupClosedByOutsidePresses) {
+    // Click mode: the list stays open after the press that opened it.
+    edit->Properties().setArrowsForYear(true);
+    edit->Properties().setYearsInMonthList(false);
+    auto* other = new QPushButton(QStringLiteral("Transfera"), host.get());
+    other->setGeometry(20, 200, 130, 25);
+    other->show();
+    int otherClicks = 0;
+    QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+
+    struct Press {
+        const char* where;
+        bool calendarStaysOpen;
+    };
+    for (const Press& p : {Press{"calendar day", true}, Press{"month caption", true},
+                           Press{"other control", false}}) {
+        SCOPED_TRACE(p.where);
+        if (!edit->DroppedDown())
+            open();
+        auto* calendar = qobject_cast<TcxPopupCalendar*>(edit->PopupControl());
+        ASSERT_NE(calendar, nullptr);
+        const QPoint caption = calendar->layout().monthCaptionRect().toQRect().center();
+        QTest::mouseClick(calendar, Qt::LeftButton, {}, caption);
+        TcxMonthListBox* list = calendar->monthList();
+        ASSERT_TRUE(calendar->isMonthListShowing());
+        ASSERT_TRUE(list->clickMode());
+        ASSERT_TRUE(inShownList(list));
+        // The newest shown popup, over the drop-down.
+        EXPECT_EQ(TcxPopupWindowList::instance().windows().back(), list);
+        EXPECT_EQ(TcxPopupWindowList::instance().windows().size(), 2u);
+        const TDateTime firstBefore = calendar->FirstDate();
+        const TDateTime dateBefore = edit->Date();
+
+        if (std::string(p.where) == "calendar day") {
+            const QRect day = calendar->layout().cellRect(3, 3).toQRect();
+            QTest::mouseClick(calendar, Qt::LeftButton, {}, day.center());
+        } else if (std::string(p.where) == "month caption") {
+            QTest::mouseClick(calendar, Qt::LeftButton, {}, caption);
+        } else {
+            QTest::mouseClick(other, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(calendar->isMonthListShowing());
+        EXPECT_FALSE(inShownList(list));
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(calendar->FirstDate(), firstBefore) << "closed without picking a month";
+        EXPECT_EQ(edit->Date(), dateBefore) << "the press only closed the list";
+        EXPECT_EQ(edit->DroppedDown(), p.calendarStaysOpen);
+    }
+    EXPECT_EQ(otherClicks, 1) << "the press outside also acts on the control it hit";
+    EXPECT_TRUE(TcxPopupWindowList::instance().empty());
 }

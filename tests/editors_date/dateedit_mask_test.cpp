@@ -82,10 +82,10 @@ const TypingCase kTyping[] = {
     {"ro_RO", "x1a", "1"},
     {"en_US", "3", "3/"},
     {"en_US", "315", "3/15/"},
-    // ICU's en_US short date is M/d/yy: the mask takes two year digits
-    {"en_US", "31508", "3/15/08"},
-    {"en_US", "3/15/2008", "3/15/20"},
-    {"en_US", "123108", "12/31/08"},
+    // The en_US short date is M/d/yyyy: the mask takes four year digits, no fifth
+    {"en_US", "3152008", "3/15/2008"},
+    {"en_US", "3/15/2008", "3/15/2008"},
+    {"en_US", "123120089", "12/31/2008"},
     {"en_US", "13", "1"}, // no month 13
     {"en_US", "Y", "yesterday"},
     {"en_US", "tod", "today"},
@@ -149,8 +149,8 @@ TEST_F(MaskedDateFieldTest, WhatTheMaskAdmitsIsStillCheckedAsADate) {
     useLocale("en_US");
     TcxDateEdit e;
     prepare(e, 39448.0);
-    QTest::keyClicks(e.innerEdit(), "2/30/08");
-    ASSERT_EQ(e.text(), "2/30/08");
+    QTest::keyClicks(e.innerEdit(), "2/30/2008");
+    ASSERT_EQ(e.text(), "2/30/2008");
     EXPECT_THROW(e.validateEdit(), EcxEditValidationError);
     EXPECT_EQ(e.Date(), 39448.0);
 
@@ -184,7 +184,7 @@ TEST_F(MaskedDateFieldTest, MaskFollowsALocaleChange) {
     useLocale("en_US");
     TcxDateEdit e;
     prepare(e, 39448.0);
-    EXPECT_EQ(e.text(), "1/1/08");
+    EXPECT_EQ(e.text(), "1/1/2008");
     platform::setCurrentLocale(platform::LocaleSettings::fromIcu("ro_RO"));
     platform::LocaleNotifier::instance().notifyLocaleChanged();
     EXPECT_EQ(e.text(), "01.01.2008");

@@ -1,6 +1,7 @@
 // The text editor: key routing (Up, Down, Page Up, Page Down consumed,
 // Left and Right collapsing a selection, the Enter beep), auto-select by
-// keyboard and program focus but not by a click, alignment while editing,
+// keyboard and program focus but not by a click, alignment while editing and
+// the double-click timer that follows a realigning click,
 // MaxLength on typing and pasting, CharCase, the password character,
 // read-only, the hint text, and the inner control's placement.
 #include "editors/text/textedit.h"
@@ -118,6 +119,58 @@ TEST_F(TextEditInWindow, LeftAlignedWhileEditing) {
     EXPECT_TRUE(inner()->alignment() & Qt::AlignLeft);
     other->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(inner()->alignment() & Qt::AlignRight);
+}
+
+// A click that focuses a right-aligned editor moves its text to the left; a
+// second press within the platform's double-click time still selects a word,
+// unless a key or a focus change came in between.
+TEST_F(TextEditInWindow, DoubleClickAcrossTheRealigningClick) {
+    struct Case {
+        const char* name;
+        bool rightAligned;
+        int between; // 0 nothing, 1 a key, 2 the focus away and back by program
+        QString selected;
+        bool timerAfterFirst;
+    };
+    const Case cases[] = {
+        {"second press within the time", true, 0, QStringLiteral("hello"), true},
+        {"a key stops the timer", true, 1, QString(), true},
+        {"focus loss stops the timer", true, 2, QString(), true},
+        {"left-aligned: no realignment, no timer", false, 0, QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh editor each time: a press soon after a double click would be
+        // the platform's triple click.
+        auto* edit = new TcxTextEdit(host.get());
+        host->layout()->addWidget(edit);
+        const auto inner = [edit] { return edit->innerEdit(); };
+        other->setFocus(Qt::TabFocusReason);
+        edit->setEditValue(QStringLiteral("hello world"));
+        edit->Properties().setAlignment(
+            {c.rightAligned ? taRightJustify : taLeftJustify, taVCenter});
+        edit->Properties().setUseLeftAlignmentOnEditing(true);
+        const QPoint onHello(8, inner()->height() / 2);
+        QTest::mouseClick(inner(), Qt::LeftButton, {}, onHello);
+        ASSERT_TRUE(inner()->hasFocus());
+        EXPECT_TRUE(inner()->alignment() & Qt::AlignLeft);
+        EXPECT_EQ(edit->doubleClickTimerActive(), c.timerAfterFirst);
+        EXPECT_EQ(inner()->selectedText(), "");
+        if (c.between == 1) {
+            QTest::keyClick(inner(), Qt::Key_Shift);
+            EXPECT_FALSE(edit->doubleClickTimerActive());
+        } else if (c.between == 2) {
+            other->setFocus(Qt::TabFocusReason);
+            EXPECT_FALSE(edit->doubleClickTimerActive());
+            inner()->setFocus(Qt::OtherFocusReason);
+            inner()->deselect();
+        }
+        // The test's clicks are spaced beyond the double-click time, so the
+        // platform alone would only place the caret again.
+        QTest::mouseClick(inner(), Qt::LeftButton, {}, onHello);
+        EXPECT_EQ(inner()->selectedText(), c.selected);
+        delete edit;
+    }
 }
 
 TEST_F(TextEditInWindow, MaxLengthCutsTypingAndPasting) {

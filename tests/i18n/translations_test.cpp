@@ -1,14 +1,28 @@
 // The controls' fixed texts follow the user's language: Romanian and German are
-// built in, anything else keeps English.
+// built in, anything else keeps English. The real date field shows its refusal
+// and its calendar's buttons in that language.
+#include "dates/formatcontroller.h"
+#include "dates/formatsettings.h"
+#include "editors/date/calendarpopup.h"
 #include "editors/date/calendarstrings.h"
+#include "editors/date/dateedit.h"
 #include "editors/mask/regexprstrings.h"
+#include "platform/clock.h"
+#include "platform/exceptions.h"
+#include "platform/locale.h"
 #include "platform/translations.h"
+#include "platform/workarea.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopedPointer>
+#include <QTest>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +86,79 @@ TEST_F(Translations, EveryEngineMessageIsTranslated) {
                 << text.toStdString();
         }
     }
+}
+
+struct FieldCase {
+    const char* locale;
+    const char* typed; // not a date in the locale's short form
+    const char* error;
+    const char* today;
+    const char* clear;
+};
+
+TEST_F(Translations, TheDateFieldRefusesAndCaptionsItsCalendarInTheUsersLanguage) {
+    const FieldCase cases[] = {
+        {"ro_RO", "31022008", "Dată nevalidă", "Azi", "Șterge"},
+        {"de_DE", "31022008", "Ungültiges Datum", "Heute", "Löschen"},
+        {"en_US", "2302008", "Invalid Date", "Today", "Clear"},
+    };
+    const platform::LocaleSettings saved = platform::currentLocale();
+    platform::setWorkAreaProvider([](const QPoint&) { return QRect(0, 0, 1280, 1024); });
+    platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
+    QStringList errors;
+    platform::setExceptionHandler([&errors](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            errors << QString::fromUtf8(x.what());
+        }
+    });
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QString locale = QString::fromLatin1(c.locale);
+        platform::installTranslations(QLocale(locale));
+        platform::setCurrentLocale(platform::LocaleSettings::fromIcu(locale));
+        readFormatSettings();
+        GlobalFormatController()->refresh();
+        errors.clear();
+
+        QWidget host;
+        host.setGeometry(100, 100, 400, 300);
+        auto* button = new QPushButton(QStringLiteral("Transfera"), &host);
+        button->setGeometry(10, 100, 80, 25);
+        auto* edit = new TcxDateEdit(&host);
+        edit->setGeometry(255, 32, 121, 21);
+        edit->setDate(39448.0);
+        button->setFocus();
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        QTest::keyClick(button, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), edit->innerEdit());
+        QTest::keyClicks(edit->innerEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(edit->innerEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.error)})
+            << "typed " << edit->innerEdit()->text().toStdString();
+        EXPECT_EQ(edit->Date(), 39448.0);
+
+        QTest::keyClick(edit->innerEdit(), Qt::Key_Escape);
+        QTest::keyClick(edit->innerEdit(), Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit->DroppedDown());
+        auto* calendar = qobject_cast<TcxPopupCalendar*>(edit->PopupControl());
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_EQ(calendar->todayButton()->text(), QString::fromUtf8(c.today));
+        EXPECT_EQ(calendar->clearButton()->text(), QString::fromUtf8(c.clear));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    platform::setExceptionHandler({});
+    platform::setClock({});
+    platform::setWorkAreaProvider({});
+    platform::setCurrentLocale(saved);
+    readFormatSettings();
+    GlobalFormatController()->refresh();
 }
 
 } // namespace
