@@ -62,13 +62,12 @@ QChar typed(std::uint8_t b) {
 // in its place or, at an editable position, an accepted character or the
 // blank. The regular-expression modes: every character accepted in order.
 bool fits(TcxMaskEditCustomMode& mode, const QString& text) {
-    // The extended mode can still be left with a text that does not fit after
-    // some mixes of optional groups, steps back and pastes (base64 input
-    // AihbMDEyXT9bMQAAAAAAAABCXTJ8MVsxWzAxMl0pXC5cZFxkXGRcZP8xMjA18jAxMl0pXC5c
-    // ZFxkXGRcZP8xMPc18vIBMvAF). Until that is mended the mode is run for
-    // crashes and hangs only.
-    if (mode.MaskKindOf() == emkRegExprEx)
-        return true;
+    if (auto* regexpr = dynamic_cast<TcxMaskEditRegExprMode*>(&mode)) {
+        // The model agrees with the shown text.
+        if (regexpr->head() + regexpr->tail() != text)
+            return false;
+        return mode.TextFitsMask(text);
+    }
     auto* standard = dynamic_cast<TcxMaskEditStandardMode*>(&mode);
     if (!standard)
         return mode.TextFitsMask(text);
@@ -83,6 +82,17 @@ bool fits(TcxMaskEditCustomMode& mode, const QString& text) {
             return false;
     }
     return true;
+}
+
+// After a handler of the extended mode the caret and the selection's ends rest
+// at unit bounds: never between a character and the literals completed after it.
+bool atUnitBounds(TcxMaskEditCustomMode& mode, const Control& control) {
+    auto* ex = dynamic_cast<TcxMaskEditRegExprExMode*>(&mode);
+    if (!ex || !TcxMaskEditCustomMode::maskInUse(mode.mask()))
+        return true;
+    const QList<int>& bounds = ex->unitBounds();
+    return bounds.contains(control.selStart()) &&
+           bounds.contains(control.selStart() + control.selLength());
 }
 
 void key(TcxMaskEditCustomMode& mode, Control& control, TcxMaskKey k, bool shift) {
@@ -177,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t steps = 0;
     for (std::size_t i = end + 1; i < size && steps < kMaxSteps; ++i, ++steps) {
         const std::uint8_t b = data[i];
+        bool handler = true; // the step ends in one of the mode's handlers
         auto nextByte = [&]() -> int { return i + 1 < size ? data[++i] : 0; };
         switch (b) {
         case 0xF0:
@@ -198,12 +209,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             key(*mode, control, TcxMaskKey::End, shift);
             break;
         case 0xF6: { // click
+            handler = false;
             const int at = nextByte() % int(control.text().size() + 1);
             control.setSelection(at, at);
             mode->NoteMouseAction();
             break;
         }
         case 0xF7: { // drag
+            handler = false;
             const int length = int(control.text().size() + 1);
             const int anchor = nextByte() % length;
             const int caret = nextByte() % length;
@@ -240,6 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 0xFA: // select all
+            handler = false;
             mode->PrepareSelectAll();
             control.setSelection(0, int(control.text().size()));
             mode->NoteMouseAction();
@@ -252,6 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         require(fits(*mode, control.text()));
+        require(!handler || atUnitBounds(*mode, control));
         mode->CaretAtStart();
         mode->CaretAtEnd();
     }
