@@ -192,6 +192,8 @@ bool TcxMaskEditRegExprExMode::deleteRange(int start, int end) {
 bool TcxMaskEditRegExprExMode::KeyChar(QChar& c) {
     if (!begin())
         return true;
+    if (!normalizeTyped(c))
+        return false; // a bidi mark: nothing to type
     const QString text = m_editor->text();
     int start = m_editor->selStart();
     const int end = start + m_editor->selLength();
@@ -303,6 +305,11 @@ bool TcxMaskEditRegExprExMode::KeyHome() {
     return false;
 }
 
+void TcxMaskEditRegExprExMode::textRestored() {
+    if (m_editor && compiled())
+        synchronize();
+}
+
 void TcxMaskEditRegExprExMode::PrepareSelectAll() {
     if (!begin())
         return;
@@ -318,6 +325,7 @@ void TcxMaskEditRegExprExMode::PasteStarting() {
 
 void TcxMaskEditRegExprExMode::SetModeText(const QString& text) {
     m_clipboardLength = 0;
+    storedFromOutside();
     if (!compiled())
         return;
     const QString shown = FormatThroughMask(text, true);
@@ -338,6 +346,7 @@ void TcxMaskEditRegExprExMode::SetModeText(const QString& text) {
 }
 
 void TcxMaskEditRegExprExMode::SyncModeValue() {
+    storedFromOutside();
     if (!compiled() || !m_editor)
         return;
     QString shown = m_editor->text();
@@ -362,7 +371,7 @@ QString TcxMaskEditRegExprExMode::FormatThroughMask(const QString& text, bool) {
     engine.OnLiteralAdded = [&literals](QChar c) { literals += c; };
     engine.SetCompletionEnabled(false);
     engine.Restart();
-    QString result = engine.FeedText(text);
+    QString result = engine.FeedText(normalizeInput(text));
     engine.SetCompletionEnabled(true);
     engine.SetCompletionEnabled(false);
     engine.OnLiteralAdded = nullptr;

@@ -38,6 +38,7 @@ public:
 protected:
     void synchronize() override;
     void engineChanged() override;
+    void textRestored() override;
 
 private:
     // Restarts the engine (completion off) and offers every character of text;

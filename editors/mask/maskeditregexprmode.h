@@ -57,6 +57,7 @@ protected:
     // Steps back over the last n characters of head and moves them to tail.
     void moveToTail(int n);
     virtual void engineChanged() {}
+    void textRestored() override;
     // A second engine of the same pattern and case rule, for formatting and
     // checking texts without disturbing the model; compiled at first use.
     TcxRegExpr& secondEngine();
