@@ -1,7 +1,7 @@
 // The base of the mask modes: the operations through which a masked editor
 // filters keystrokes, deletions, caret moves and pastes, and the plain edits a
 // mode applies to its text control when it carries a key out itself.
-// Covered by tests/editors_mask/mask_*.cpp.
+// Covered by tests/editors_mask/mask_*.cpp (undo and redo in mask_undo_test.cpp).
 #pragma once
 
 #include "editors/mask/masktexttarget.h"

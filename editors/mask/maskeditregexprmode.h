@@ -1,7 +1,8 @@
 // The regular-expression mask mode: every keystroke is offered to the engine,
 // which consumes the text left of the caret (head); the text right of the
 // caret (tail) must still fit after it, or it is dropped.
-// Covered by tests/editors_mask/mask_modes_test.cpp.
+// Covered by tests/editors_mask/mask_modes_test.cpp, mask_undo_test.cpp and the
+// masktyping fuzz target.
 #pragma once
 
 #include "editors/mask/maskeditcustommode.h"

@@ -1,5 +1,5 @@
 // Masked input on a QLineEdit. Covered by
-// tests/editors_mask/masklineeditadapter_test.cpp and
+// tests/editors_mask/masklineeditadapter_widget_test.cpp and
 // tests/editors_date/dateedit_mask_test.cpp.
 #include "editors/mask/masklineeditadapter.h"
 

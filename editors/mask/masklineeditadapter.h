@@ -5,7 +5,7 @@
 // from outside passes through the mask. Typed and pasted text is normalized
 // (native digits, bidi marks, no-break spaces) before the mask sees it, and
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y step through the mode's undo history. Covered
-// by tests/editors_mask/masklineeditadapter_test.cpp and
+// by tests/editors_mask/masklineeditadapter_widget_test.cpp and
 // tests/editors_date/dateedit_mask_test.cpp.
 #pragma once
 
