@@ -28,9 +28,10 @@ inline void check(bool ok, const char* what, const QString& detail = {}) {
         fail(what, detail);
 }
 
-// Bytes below 0x80 are themselves; the others reach Latin-1, Cyrillic and a
-// lone surrogate, so that case conversion, the 8-bit classes and code-unit
-// matching are exercised.
+// Bytes below 0x80 are themselves; the others reach Latin-1, Cyrillic, a lone
+// surrogate, Arabic-Indic digits, a right-to-left mark and no-break spaces, so
+// that case conversion, the 8-bit classes, code-unit matching and the
+// normalization of typed text are exercised.
 inline QChar typed(std::uint8_t b) {
     if (b < 0x80)
         return QChar(char16_t(b));
@@ -38,6 +39,12 @@ inline QChar typed(std::uint8_t b) {
         return QChar(char16_t(0x400 + (b - 0x80)));
     if (b == 0xA0)
         return QChar(char16_t(0xD800));
+    if (b >= 0xE0 && b <= 0xE9)
+        return QChar(char16_t(0x660 + (b - 0xE0)));
+    if (b == 0xEA)
+        return QChar(char16_t(0x200F));
+    if (b == 0xEB)
+        return QChar(char16_t(0x202F));
     return QChar(char16_t(b));
 }
 
