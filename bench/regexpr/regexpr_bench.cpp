@@ -3,7 +3,9 @@
 // QRegularExpressionValidator::validate of the whole text after each keystroke,
 // and PCRE2 partial matching (PCRE2_PARTIAL_HARD) of the whole text, both
 // interpreted and JIT-compiled. The engine keeps its state between keystrokes;
-// the peers start again from the first character every time.
+// the peers start again from the first character every time. The extended
+// mask mode (editors/mask/maskeditregexprexmode.*) is timed the same way: each
+// keystroke reads the shown text again from its start, as the field does.
 //
 // The main mask is the en_US date-and-time mask with the smart words. It is
 // written out here the way the locale format controller builds it (short date
@@ -12,6 +14,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include "editors/mask/maskeditregexprexmode.h"
 #include "editors/mask/regexpr.h"
 #include "platform/locale.h"
 
@@ -20,6 +23,7 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -133,6 +137,49 @@ void typeValidator(benchmark::State& state, const QString& mask, const QString& 
     reportPerKeystroke(state, text.size());
 }
 
+// A text control for the mode: text and selection only.
+class Control : public IcxMaskTextTarget {
+public:
+    QString text() const override { return m_text; }
+    int selStart() const override { return std::min(m_anchor, m_caret); }
+    int selLength() const override { return std::abs(m_caret - m_anchor); }
+    int caret() const override { return m_caret; }
+    void setTextAndSelection(const QString& text, int anchor, int caret) override {
+        m_text = text;
+        setSelection(anchor, caret);
+    }
+    void setSelection(int anchor, int caret) override {
+        m_anchor = std::clamp(anchor, 0, int(m_text.size()));
+        m_caret = std::clamp(caret, 0, int(m_text.size()));
+    }
+
+private:
+    QString m_text;
+    int m_anchor = 0;
+    int m_caret = 0;
+};
+
+// Typing into the extended mask mode from an empty field; characters that
+// completion already produced are refused, as in the field.
+void typeExMode(benchmark::State& state, const QString& mask, const QString& text) {
+    setUsLocale();
+    Control control;
+    TcxMaskEditRegExprExMode mode(&control);
+    mode.ModeSetMask(mask);
+    for (auto _ : state) {
+        control.setTextAndSelection({}, 0, 0);
+        mode.SetModeText({});
+        for (QChar c : text) {
+            if (mode.KeyChar(c))
+                TcxMaskEditCustomMode::applyChar(control, c);
+        }
+        if (control.text() != text)
+            state.SkipWithError("the mode did not show the typed text");
+        benchmark::DoNotOptimize(control);
+    }
+    reportPerKeystroke(state, text.size());
+}
+
 class Pcre {
 public:
     Pcre(const QString& pattern, bool caseInsensitive, bool jit) {
@@ -186,6 +233,9 @@ void BM_KeyDateTime_Pcre2(benchmark::State& s) {
 }
 void BM_KeyDateTime_Pcre2Jit(benchmark::State& s) {
     typePcre(s, enUsDateTimeMask(), kDateTime, true, true);
+}
+void BM_KeyDateTime_ExMode(benchmark::State& s) {
+    typeExMode(s, enUsDateTimeMask(), kDateTime);
 }
 void BM_KeyWord_Engine(benchmark::State& s) {
     typeEngine(s, enUsDateTimeMask(), kWordOffset, true);
@@ -286,6 +336,7 @@ BENCHMARK(BM_KeyDateTime_Engine);
 BENCHMARK(BM_KeyDateTime_QtValidator);
 BENCHMARK(BM_KeyDateTime_Pcre2);
 BENCHMARK(BM_KeyDateTime_Pcre2Jit);
+BENCHMARK(BM_KeyDateTime_ExMode);
 BENCHMARK(BM_KeyWord_Engine);
 BENCHMARK(BM_KeyWord_QtValidator);
 BENCHMARK(BM_KeyWord_Pcre2);

@@ -3,6 +3,7 @@
 #include "editors/mask/maskeditcustommode.h"
 
 #include "platform/feedback.h"
+#include "platform/inputtext.h"
 
 #include <algorithm>
 
@@ -23,6 +24,88 @@ bool TcxMaskEditCustomMode::maskInUse(const QString& mask) {
         const char16_t u = c.unicode();
         return u != 32 && u != 0 && u != 9 && u != 10 && u != 12 && u != 13;
     });
+}
+
+void TcxMaskEditCustomMode::setCaseInsensitive(bool on) {
+    if (on != m_caseInsensitive)
+        clearUndo();
+    m_caseInsensitive = on;
+}
+
+QString TcxMaskEditCustomMode::normalizeInput(const QString& text) {
+    return platform::normalizeInputText(text);
+}
+
+bool TcxMaskEditCustomMode::normalizeTyped(QChar& c) {
+    const QString normalized = platform::normalizeInputText(QString(c));
+    if (normalized.size() != 1)
+        return false;
+    c = normalized.at(0);
+    return true;
+}
+
+TcxMaskEditCustomMode::Snapshot TcxMaskEditCustomMode::snapshot() const {
+    Snapshot state;
+    state.text = m_editor->text();
+    state.caret = m_editor->caret();
+    const int start = m_editor->selStart();
+    const int length = m_editor->selLength();
+    state.anchor = length == 0 ? state.caret : (state.caret == start ? start + length : start);
+    return state;
+}
+
+void TcxMaskEditCustomMode::restore(const Snapshot& state) {
+    m_editor->setTextAndSelection(state.text, state.anchor, state.caret);
+    textRestored();
+}
+
+void TcxMaskEditCustomMode::beginUserEdit() {
+    if (m_editDepth++ == 0 && m_editor)
+        m_editStart = snapshot();
+}
+
+void TcxMaskEditCustomMode::endUserEdit() {
+    if (m_editDepth == 0 || --m_editDepth > 0)
+        return;
+    if (!m_editStart || !m_editor)
+        return;
+    Snapshot after = snapshot();
+    if (after.text != m_editStart->text) {
+        m_undo.push_back({*m_editStart, std::move(after)});
+        m_redo.clear();
+    }
+    m_editStart.reset();
+}
+
+bool TcxMaskEditCustomMode::undo() {
+    if (m_undo.empty() || !m_editor)
+        return false;
+    Step step = std::move(m_undo.back());
+    m_undo.pop_back();
+    restore(step.before);
+    m_redo.push_back(std::move(step));
+    return true;
+}
+
+bool TcxMaskEditCustomMode::redo() {
+    if (m_redo.empty() || !m_editor)
+        return false;
+    Step step = std::move(m_redo.back());
+    m_redo.pop_back();
+    restore(step.after);
+    m_undo.push_back(std::move(step));
+    return true;
+}
+
+void TcxMaskEditCustomMode::clearUndo() {
+    m_undo.clear();
+    m_redo.clear();
+}
+
+void TcxMaskEditCustomMode::storedFromOutside() {
+    if (m_editDepth > 0)
+        return; // a paste: part of the user's edit
+    clearUndo();
 }
 
 void TcxMaskEditCustomMode::applyKey(IcxMaskTextTarget& target, TcxMaskKey key, bool shift) {

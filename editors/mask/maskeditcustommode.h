@@ -1,13 +1,15 @@
 // The base of the mask modes: the operations through which a masked editor
 // filters keystrokes, deletions, caret moves and pastes, and the plain edits a
 // mode applies to its text control when it carries a key out itself.
-// Covered by tests/editors_mask/mask_*.cpp.
+// Covered by tests/editors_mask/mask_*.cpp (undo and redo in mask_undo_test.cpp).
 #pragma once
 
 #include "editors/mask/masktexttarget.h"
 
 #include <QChar>
 #include <QString>
+#include <optional>
+#include <vector>
 
 enum TcxEditMaskKind : int { emkStandard = 0, emkRegExpr = 1, emkRegExprEx = 2 };
 
@@ -56,7 +58,7 @@ public:
     static bool maskInUse(const QString& mask);
 
     bool CaseInsensitive() const { return m_caseInsensitive; }
-    virtual void setCaseInsensitive(bool on) { m_caseInsensitive = on; }
+    virtual void setCaseInsensitive(bool on);
     bool IgnoreMaskBlank() const { return m_ignoreMaskBlank; }
     void setIgnoreMaskBlank(bool on) { m_ignoreMaskBlank = on; }
     bool BeepOnError() const { return m_beepOnError; }
@@ -68,12 +70,39 @@ public:
 
     IcxMaskTextTarget* editor() const { return m_editor; }
 
+    // Undo and redo of the user's edits. The host brackets each edit the user
+    // makes (a key, a typed character, a paste, a cut) with beginUserEdit and
+    // endUserEdit; one that changed the text is one step, so a typed character
+    // with the literals it completed is undone at once. Undo puts back the text
+    // and selection from before the step, redo those after it. Every shown text
+    // passed the mask, and a new mask, case rule or a text stored from outside
+    // clears the history, so no step shows a text the mask refuses.
+    void beginUserEdit();
+    void endUserEdit();
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    bool undo();
+    bool redo();
+    void clearUndo();
+
+    // Typed and pasted text as the masks expect it: decimal digits of any
+    // script as ASCII digits, bidi marks dropped, no-break spaces as spaces.
+    static QString normalizeInput(const QString& text);
+
     // What a single-line edit control does with a key or a typed character;
     // used for the keys a mode sends and by controls without keys of their own.
     static void applyKey(IcxMaskTextTarget& target, TcxMaskKey key, bool shift = false);
     static void applyChar(IcxMaskTextTarget& target, QChar c);
 
 protected:
+    // The character a typed key stands for after normalizeInput; false when
+    // nothing is left of it (a bidi mark).
+    static bool normalizeTyped(QChar& c);
+    // The text of the control was stored from outside (not by a user edit).
+    void storedFromOutside();
+    // Undo or redo put the control's text and selection back; the mode's own
+    // model follows.
+    virtual void textRestored() {}
     void sendKey(TcxMaskKey key, int times = 1);
     void sendChar(QChar c);
     void beep() const;
@@ -84,6 +113,22 @@ protected:
     bool m_shift = false;
 
 private:
+    struct Snapshot {
+        QString text;
+        int anchor = 0;
+        int caret = 0;
+    };
+    struct Step {
+        Snapshot before;
+        Snapshot after;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& state);
+
+    std::vector<Step> m_undo;
+    std::vector<Step> m_redo;
+    std::optional<Snapshot> m_editStart;
+    int m_editDepth = 0;
     bool m_caseInsensitive = true;
     bool m_ignoreMaskBlank = false;
     bool m_beepOnError = false;

@@ -1,8 +1,17 @@
-// The regular-expression mask mode with literal completion. The model keeps
-// the end of head at a unit boundary: after a character and every literal that
-// completion added behind it. With a selection, head ends at the selection's
-// end. Covered by tests/editors_mask/mask_regexprex_test.cpp and
-// mask_modes_test.cpp.
+// The regular-expression mask mode with literal completion.
+//
+// The shown text is the one source of truth. Every handler reads it again: the
+// engine walks it from the start, which gives the unit bounds (after a typed
+// character and the literals completion added behind it), the selection is
+// moved out to whole units, and the edit is made on the text as
+// head (left of the caret) + tail. The result is written back only as a
+// prefix the mask admits: head is built by the engine, the tail is kept only
+// when the engine still takes all of it after head, and literals completion
+// demands at the end are added. Nothing is kept between handlers that could
+// drift from the text.
+//
+// Covered by tests/editors_mask/mask_regexprex_test.cpp, mask_modes_test.cpp and
+// the masktyping fuzz target.
 #include "editors/mask/maskeditregexprexmode.h"
 
 #include <algorithm>
@@ -12,420 +21,346 @@ TcxMaskEditRegExprExMode::TcxMaskEditRegExprExMode(IcxMaskTextTarget* editor)
 
 TcxMaskEditRegExprExMode::~TcxMaskEditRegExprExMode() = default;
 
-void TcxMaskEditRegExprExMode::hookEngine(TcxRegExpr& engine) {
-    engine.OnLiteralAdded = [this](QChar c) { *m_collect += c; };
-    engine.OnLiteralRemoved = [this] { ++m_removed; };
-}
-
 void TcxMaskEditRegExprExMode::engineChanged() {
     m_prefix.clear();
+    m_bounds = {0};
     if (!compiled())
         return;
-    hookEngine(*m_engine);
-    m_emptyBuffer.clear();
-    m_collect = &m_emptyBuffer;
+    m_engine->OnLiteralAdded = [this](QChar c) { m_literals += c; };
+    m_engine->OnLiteralRemoved = nullptr;
     m_engine->SetCompletionEnabled(false);
     m_engine->Restart();
-    m_engine->SetCompletionEnabled(true);
-    m_collect = &m_buffer;
-    m_prefix = m_emptyBuffer;
+    m_prefix = complete();
     m_engine->Restart();
 }
 
-void TcxMaskEditRegExprExMode::startHandler() {
-    m_buffer.clear();
-    m_removed = 0;
-}
-
-void TcxMaskEditRegExprExMode::setCompletion(bool on) {
-    m_engine->SetCompletionEnabled(on);
-}
-
-void TcxMaskEditRegExprExMode::restoreCompletion() {
-    m_buffer.clear();
-    setCompletion(true);
-    if (m_buffer.isEmpty())
-        return;
-    const QString literals = m_buffer;
-    m_buffer.clear();
-    // A selection typed over was cut from the head of the model but still
-    // stands in the shown text: literals it begins with are already there.
-    if (!m_cutRight && m_cut.startsWith(literals) && m_editor && m_editor->selLength() > 0) {
-        m_cut.remove(0, literals.size());
-        m_head += literals;
-        const int end = m_editor->selStart() + m_editor->selLength();
-        m_editor->setSelection(m_editor->selStart() + int(literals.size()), end);
-        return;
+bool TcxMaskEditRegExprExMode::admit(const QString& text) {
+    m_engine->SetCompletionEnabled(false);
+    m_engine->Restart();
+    for (QChar c : text) {
+        if (!feed(c))
+            return false;
     }
-    if (m_tail.startsWith(literals)) {
-        m_tail.remove(0, literals.size());
-    } else if (m_editor) {
-        // The text lacks the fixed characters the pattern demands here.
-        QString text = m_editor->text();
-        text.insert(m_head.size(), literals);
-        const int caret = int(m_head.size() + literals.size());
-        m_editor->setTextAndSelection(text, caret, caret);
-    }
-    m_head += literals;
-    if (m_editor && m_editor->selLength() == 0)
-        m_editor->setSelection(int(m_head.size()), int(m_head.size()));
-}
-
-bool TcxMaskEditRegExprExMode::advanceUnit() {
-    if (m_tail.isEmpty())
-        return false;
-    m_buffer.clear();
-    QChar c = m_tail.at(0);
-    if (!feed(c))
-        return false;
-    m_head += m_tail.at(0);
-    m_tail.remove(0, 1);
-    const int literals = std::min(int(m_buffer.size()), int(m_tail.size()));
-    m_head += m_tail.left(literals);
-    m_tail.remove(0, literals);
-    m_buffer.clear();
     return true;
 }
 
-void TcxMaskEditRegExprExMode::stepBackUnit() {
-    m_removed = 0;
-    m_engine->StepBack();
-    int n = std::min(m_removed + 1, int(m_head.size()));
-    if (m_engine->AtStart())
-        n = int(m_head.size());
-    m_tail.prepend(m_head.right(n));
-    m_head.chop(n);
-    m_removed = 0;
+QString TcxMaskEditRegExprExMode::complete() {
+    m_literals.clear();
+    m_engine->SetCompletionEnabled(true);
+    m_engine->SetCompletionEnabled(false);
+    QString literals = m_literals;
+    m_literals.clear();
+    return literals;
+}
+
+int TcxMaskEditRegExprExMode::readBounds(const QString& text) {
+    m_bounds = {0};
+    m_engine->SetCompletionEnabled(false);
+    m_engine->Restart();
+    const int size = int(text.size());
+    int pos = 0;
+    while (pos < size) {
+        QChar c = text.at(pos);
+        if (!feed(c))
+            break;
+        ++pos;
+        const QString literals = complete();
+        const int rest = std::min(int(literals.size()), size - pos);
+        if (text.mid(pos, rest) != literals.left(rest)) {
+            // The text goes on with something other than the fixed
+            // characters the pattern demands here.
+            m_bounds.append(pos);
+            return pos;
+        }
+        pos += rest;
+        m_bounds.append(pos);
+    }
+    if (m_bounds.last() != size)
+        m_bounds.append(size);
+    return pos;
+}
+
+int TcxMaskEditRegExprExMode::boundAtOrBefore(int pos) const {
+    int found = 0;
+    for (int bound : m_bounds) {
+        if (bound > pos)
+            break;
+        found = bound;
+    }
+    return found;
+}
+
+int TcxMaskEditRegExprExMode::boundAtOrAfter(int pos) const {
+    for (int bound : m_bounds) {
+        if (bound >= pos)
+            return bound;
+    }
+    return m_bounds.last();
+}
+
+bool TcxMaskEditRegExprExMode::hasPrefix(const QString& text) const {
+    return !m_prefix.isEmpty() && text.startsWith(m_prefix);
 }
 
 void TcxMaskEditRegExprExMode::synchronize() {
-    const QString shown = m_editor->text();
-    if (m_head.isEmpty() && m_tail.isEmpty() && !shown.isEmpty()) {
-        m_tail = shown;
-        m_engine->Restart();
-        m_mouseAction = true;
-    }
-    if (!m_mouseAction)
-        return;
     m_mouseAction = false;
-    const int a = m_editor->selStart();
-    const int selectionEnd = a + m_editor->selLength();
-    bool caretMoved = false;
-    while (m_head.size() < a) {
-        if (!advanceUnit())
-            break;
-        if (m_head.size() > a) {
-            stepBackUnit();
-            caretMoved = true;
-            break;
-        }
+    QString text = m_editor->text();
+    const int start = m_editor->selStart();
+    const int end = start + m_editor->selLength();
+    const bool caretAtEnd = m_editor->caret() == end;
+    if (readBounds(text) < text.size()) {
+        // Text that the pattern does not take in order keeps what it takes.
+        text = FormatThroughMask(text, true);
+        const int size = int(text.size());
+        m_editor->setTextAndSelection(text, std::min(start, size), std::min(start, size));
+        readBounds(text);
     }
-    while (!caretMoved && m_head.size() > a) {
-        stepBackUnit();
-        if (m_head.size() < a)
-            caretMoved = true;
+    const int a = boundAtOrBefore(std::min(start, int(text.size())));
+    const int b = end > start ? boundAtOrAfter(std::min(end, int(text.size()))) : a;
+    if (m_editor->selStart() != a || m_editor->selLength() != b - a) {
+        if (caretAtEnd)
+            m_editor->setSelection(a, b);
+        else
+            m_editor->setSelection(b, a);
     }
-    if (selectionEnd > a) {
-        do {
-            if (!advanceUnit())
-                break;
-        } while (m_head.size() < selectionEnd);
-        m_editor->setSelection(a, int(m_head.size()));
-    } else if (caretMoved) {
-        m_editor->setSelection(int(m_head.size()), int(m_head.size()));
-    }
+    m_head = text.left(b);
+    m_tail = text.mid(b);
+    admit(m_head);
 }
 
-void TcxMaskEditRegExprExMode::reFeedTail() {
-    if (m_tail.isEmpty())
-        return;
-    setCompletion(false);
-    int accepted = 0;
+bool TcxMaskEditRegExprExMode::begin() {
+    if (!compiled() || !m_editor)
+        return false;
+    synchronize();
+    return true;
+}
+
+void TcxMaskEditRegExprExMode::completeHead(QString& head, QString& tail) {
+    if (head.isEmpty())
+        return; // the place before a fixed prefix
+    const QString literals = complete();
+    if (tail.startsWith(literals))
+        tail.remove(0, literals.size());
+    head += literals;
+}
+
+void TcxMaskEditRegExprExMode::finish(QString head, QString tail) {
+    // The engine stands at the end of head.
+    completeHead(head, tail);
     bool fits = true;
-    for (QChar c : std::as_const(m_tail)) {
+    for (QChar c : std::as_const(tail)) {
         if (!feed(c)) {
             fits = false;
             break;
         }
-        ++accepted;
     }
-    if (!fits) {
-        stepBack(accepted);
-        restoreCompletion();
-        dropTail(int(m_head.size()));
-        return;
-    }
-    m_buffer.clear();
-    setCompletion(true);
-    if (!m_buffer.isEmpty()) {
-        const QString literals = m_buffer;
-        m_buffer.clear();
-        m_tail += literals;
-        const int start = m_editor->selStart();
-        const int caret = m_editor->caret();
-        const int anchor = caret == start ? start + m_editor->selLength() : start;
-        m_editor->setTextAndSelection(m_editor->text() + literals, anchor, caret);
-    }
-    setCompletion(false);
-    stepBack(int(m_tail.size()));
-    restoreCompletion();
+    const QString text = fits ? head + tail + complete() : head;
+    const int caret = int(head.size());
+    if (text != m_editor->text())
+        m_editor->setTextAndSelection(text, caret, caret);
+    else
+        m_editor->setSelection(caret, caret);
+    readBounds(text);
+    m_head = head;
+    m_tail = text.mid(caret);
+    admit(m_head);
 }
 
-bool TcxMaskEditRegExprExMode::keepPrefixSelected() {
-    if (m_prefix.isEmpty() || m_editor->selStart() != 0)
-        return false;
-    const int prefixLength = int(m_prefix.size());
-    const int end = std::max(m_editor->selLength(), prefixLength);
-    setCompletion(false);
-    m_engine->Restart();
-    m_buffer.clear();
-    setCompletion(true);
-    m_buffer.clear();
-    const QString shown = m_editor->text();
-    m_head = shown.left(prefixLength);
-    m_tail = shown.mid(prefixLength);
-    m_editor->setSelection(prefixLength, end);
+void TcxMaskEditRegExprExMode::refuse() {
+    admit(m_head);
+    beep();
+}
+
+bool TcxMaskEditRegExprExMode::deleteRange(int start, int end) {
+    const QString text = m_editor->text();
+    if (start == 0 && hasPrefix(text)) {
+        // The fixed prefix stays; the rest of the selection goes.
+        start = int(m_prefix.size());
+        if (end <= start) {
+            m_editor->setSelection(start, start);
+            m_head = text.left(start);
+            m_tail = text.mid(start);
+            refuse();
+            return false;
+        }
+    }
+    admit(text.left(start));
+    finish(text.left(start), text.mid(end));
     return true;
 }
 
-bool TcxMaskEditRegExprExMode::deleteSelection(TcxMaskKey key) {
-    setCompletion(false);
-    CutSelection();
-    m_cut.clear();
-    restoreCompletion();
-    sendKey(key);
-    reFeedTail();
-    return false;
-}
-
 bool TcxMaskEditRegExprExMode::KeyChar(QChar& c) {
-    if (!compiled())
+    if (!begin())
         return true;
-    synchronize();
-    startHandler();
-    if (m_editor->selLength() > 0 && keepPrefixSelected())
-        return KeyChar(c);
-    const bool selection = m_editor->selLength() > 0;
-    if (selection) {
-        setCompletion(false);
-        CutSelection();
-        restoreCompletion();
+    if (!normalizeTyped(c))
+        return false; // a bidi mark: nothing to type
+    const QString text = m_editor->text();
+    int start = m_editor->selStart();
+    const int end = start + m_editor->selLength();
+    if (end > start && start == 0 && hasPrefix(text))
+        start = std::min(int(m_prefix.size()), end);
+    QString head = text.left(start);
+    QString tail = text.mid(end);
+    admit(head);
+    completeHead(head, tail);
+    QChar fed = c;
+    if (!feed(fed)) {
+        refuse();
+        return false;
     }
-    m_buffer.clear();
-    if (feed(c)) {
-        const QString literals = m_buffer;
-        m_buffer.clear();
-        m_cut.clear();
-        m_head += c;
-        m_head += literals;
-        sendChar(c);
-        for (QChar literal : literals)
-            sendChar(literal);
-        reFeedTail();
-    } else {
-        if (selection) {
-            setCompletion(false);
-            RestoreSelection();
-            restoreCompletion();
-        }
-        m_cut.clear();
-        beep();
-    }
+    c = fed;
+    head += fed;
+    finish(head, tail);
     return false;
 }
 
 bool TcxMaskEditRegExprExMode::KeyBackspace() {
-    if (!compiled())
+    if (!begin())
         return true;
-    synchronize();
-    startHandler();
-    if (m_editor->selLength() > 0) {
-        if (keepPrefixSelected())
-            return KeyBackspace();
-        return deleteSelection(TcxMaskKey::Backspace);
-    }
-    if (m_head.isEmpty())
-        return false;
-    m_removed = 0;
-    m_engine->StepBack();
-    if (m_engine->AtStart() && m_removed > 0 && m_editor->selStart() == m_removed) {
-        // Everything left of the caret is the fixed prefix: completion puts it back.
-        QChar first = m_head.at(0);
-        m_buffer.clear();
-        feed(first);
-        m_buffer.clear();
-        beep();
+    const int start = m_editor->selStart();
+    const int length = m_editor->selLength();
+    if (length > 0) {
+        deleteRange(start, start + length);
         return false;
     }
-    const QString before = m_editor->text();
-    sendKey(TcxMaskKey::Backspace, m_removed + 1);
-    m_head.chop(before.size() - m_editor->text().size());
-    m_removed = 0;
-    reFeedTail();
+    if (start == 0)
+        return false;
+    const int previous = boundAtOrBefore(start - 1);
+    if (previous == 0 && hasPrefix(m_editor->text())) {
+        // Everything left of the caret is the fixed prefix.
+        refuse();
+        return false;
+    }
+    deleteRange(previous, start);
     return false;
 }
 
 bool TcxMaskEditRegExprExMode::KeyDelete() {
-    if (!compiled())
+    if (!begin())
         return true;
-    synchronize();
-    startHandler();
-    if (m_editor->selLength() > 0) {
-        if (keepPrefixSelected())
-            return KeyDelete();
-        return deleteSelection(TcxMaskKey::Delete);
-    }
-    if (m_tail.isEmpty())
-        return false;
-    if (m_editor->selStart() == 0 && !m_prefix.isEmpty()) {
-        beep();
+    const int start = m_editor->selStart();
+    const int length = m_editor->selLength();
+    if (length > 0) {
+        deleteRange(start, start + length);
         return false;
     }
-    m_buffer.clear();
-    QChar c = m_tail.at(0);
-    const bool accepted = feed(c);
-    const int consumed = accepted ? int(1 + m_buffer.size()) : 0;
-    const QString before = m_editor->text();
-    sendKey(TcxMaskKey::Delete, int(1 + m_buffer.size()));
-    m_buffer.clear();
-    m_tail.remove(0, before.size() - m_editor->text().size());
-    setCompletion(false);
-    stepBack(consumed);
-    restoreCompletion();
-    reFeedTail();
+    if (start >= m_editor->text().size())
+        return false;
+    if (start == 0 && hasPrefix(m_editor->text())) {
+        refuse();
+        return false;
+    }
+    deleteRange(start, boundAtOrAfter(start + 1));
     return false;
 }
 
 bool TcxMaskEditRegExprExMode::KeyLeft() {
-    if (!compiled())
+    if (!begin())
         return true;
-    synchronize();
-    startHandler();
-    const int start = m_editor->selStart();
-    const int length = m_editor->selLength();
-    if (length > 0 && !m_shift) {
-        // Head ends at the selection's end; the key collapses the selection
-        // to its start.
-        setCompletion(false);
-        moveToTail(length);
-        restoreCompletion();
+    if (m_editor->selLength() > 0 && !m_shift)
+        return true; // the key collapses the selection to its start, a unit bound
+    const int caret = m_editor->caret();
+    if (caret == 0)
         return true;
-    }
-    if (m_head.isEmpty())
-        return true;
-    m_removed = 0;
-    m_engine->StepBack();
-    int count = m_removed;
-    if (m_engine->AtStart() && count > 0 && (count == start || (start == 0 && count == length)))
-        --count;
-    count = std::min(count, int(m_head.size()) - 1);
-    const int moved = count + 1;
-    m_tail.prepend(m_head.right(moved));
-    m_head.chop(moved);
-    m_removed = 0;
-    sendKey(TcxMaskKey::Left, count);
+    // The key itself moves the caret the last place.
+    sendKey(TcxMaskKey::Left, caret - boundAtOrBefore(caret - 1) - 1);
     return true;
 }
 
 bool TcxMaskEditRegExprExMode::KeyRight() {
-    if (!compiled())
+    if (!begin())
         return true;
-    synchronize();
-    startHandler();
     if (m_editor->selLength() > 0 && !m_shift)
-        return true; // head already ends where the key puts the caret
-    if (m_tail.isEmpty())
+        return true; // the key collapses the selection to its end, a unit bound
+    const int caret = m_editor->caret();
+    if (caret >= m_editor->text().size())
         return true;
-    m_buffer.clear();
-    QChar c = m_tail.at(0);
-    feed(c);
-    m_head += m_tail.at(0);
-    m_tail.remove(0, 1);
-    const int literals = std::min(int(m_buffer.size()), int(m_tail.size()));
-    m_buffer.clear();
-    m_head += m_tail.left(literals);
-    m_tail.remove(0, literals);
-    sendKey(TcxMaskKey::Right, literals);
+    sendKey(TcxMaskKey::Right, boundAtOrAfter(caret + 1) - caret - 1);
     return true;
 }
 
 bool TcxMaskEditRegExprExMode::KeyEnd() {
-    if (!compiled())
+    if (!begin())
         return true;
-    synchronize();
-    startHandler();
-    setCompletion(false);
-    moveToHead(int(m_tail.size()));
-    restoreCompletion();
     sendKey(TcxMaskKey::End);
+    m_head = m_editor->text();
+    m_tail.clear();
+    admit(m_head);
     return false;
 }
 
 bool TcxMaskEditRegExprExMode::KeyHome() {
-    if (!compiled())
+    if (!begin())
         return true;
-    synchronize();
-    startHandler();
+    const QString text = m_editor->text();
     const int start = m_editor->selStart();
     const int caret = m_editor->caret();
     const int anchor = caret == start ? start + m_editor->selLength() : start;
-    m_tail.prepend(m_head);
-    m_head.clear();
-    setCompletion(false);
-    m_engine->Restart();
     // The first editable place is after a fixed prefix.
-    restoreCompletion();
-    const int home = int(m_head.size());
+    const int home = hasPrefix(text) ? int(m_prefix.size()) : 0;
     m_editor->setSelection(m_shift ? anchor : home, home);
+    m_head = text.left(home);
+    m_tail = text.mid(home);
+    admit(m_head);
     return false;
 }
 
+void TcxMaskEditRegExprExMode::textRestored() {
+    if (m_editor && compiled())
+        synchronize();
+}
+
 void TcxMaskEditRegExprExMode::PrepareSelectAll() {
-    if (!compiled())
+    if (!begin())
         return;
-    synchronize();
-    startHandler();
-    setCompletion(false);
-    moveToHead(int(m_tail.size()));
-    restoreCompletion();
+    m_head = m_editor->text();
+    m_tail.clear();
+    admit(m_head);
 }
 
 void TcxMaskEditRegExprExMode::PasteStarting() {
-    if (compiled() && m_editor)
-        synchronize();
-    TcxMaskEditRegExprMode::PasteStarting();
+    if (begin())
+        TcxMaskEditRegExprMode::PasteStarting();
 }
 
 void TcxMaskEditRegExprExMode::SetModeText(const QString& text) {
     m_clipboardLength = 0;
+    storedFromOutside();
     if (!compiled())
         return;
-    setCompletion(false);
-    m_engine->Restart();
-    for (QChar c : text) {
-        QChar fed = c;
-        feed(fed);
-    }
-    m_buffer.clear();
-    setCompletion(true);
-    const QString literals = m_buffer;
-    m_buffer.clear();
-    m_head = text + literals;
-    m_tail.clear();
-    if (!m_editor)
+    const QString shown = FormatThroughMask(text, true);
+    if (!m_editor) {
+        m_head = shown;
+        m_tail.clear();
+        admit(m_head);
         return;
-    if (!literals.isEmpty() && m_editor->text() == text) {
+    }
+    if (m_editor->text() == text && shown != text) {
+        const int size = int(shown.size());
         const int start = m_editor->selStart();
         const int caret = m_editor->caret();
         const int anchor = caret == start ? start + m_editor->selLength() : start;
-        m_editor->setTextAndSelection(text + literals, anchor, caret);
+        m_editor->setTextAndSelection(shown, std::min(anchor, size), std::min(caret, size));
     }
-    m_mouseAction = true;
     synchronize();
 }
 
 void TcxMaskEditRegExprExMode::SyncModeValue() {
-    TcxMaskEditRegExprMode::SyncModeValue();
+    storedFromOutside();
+    if (!compiled() || !m_editor)
+        return;
+    QString shown = m_editor->text();
+    if (readBounds(shown) < shown.size())
+        shown = FormatThroughMask(shown, true);
+    const int size = int(shown.size());
+    if (shown != m_editor->text())
+        m_editor->setTextAndSelection(shown, size, size);
+    else
+        m_editor->setSelection(size, size);
+    readBounds(shown);
+    m_head = shown;
+    m_tail.clear();
+    admit(m_head);
 }
 
 QString TcxMaskEditRegExprExMode::FormatThroughMask(const QString& text, bool) {
@@ -436,8 +371,9 @@ QString TcxMaskEditRegExprExMode::FormatThroughMask(const QString& text, bool) {
     engine.OnLiteralAdded = [&literals](QChar c) { literals += c; };
     engine.SetCompletionEnabled(false);
     engine.Restart();
-    QString result = engine.FeedText(text);
+    QString result = engine.FeedText(normalizeInput(text));
     engine.SetCompletionEnabled(true);
+    engine.SetCompletionEnabled(false);
     engine.OnLiteralAdded = nullptr;
     return result + literals;
 }

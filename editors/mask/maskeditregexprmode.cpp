@@ -36,6 +36,7 @@ void TcxMaskEditRegExprMode::ModeSetMask(const QString& mask) {
     m_tail.clear();
     m_mouseAction = false;
     engineChanged();
+    clearUndo();
 }
 
 void TcxMaskEditRegExprMode::setCaseInsensitive(bool on) {
@@ -147,6 +148,8 @@ void TcxMaskEditRegExprMode::RestoreSelection() {
 bool TcxMaskEditRegExprMode::KeyChar(QChar& c) {
     if (!compiled())
         return true;
+    if (!normalizeTyped(c))
+        return false;
     synchronize();
     const bool selection = m_editor->selLength() > 0;
     if (selection)
@@ -283,11 +286,18 @@ void TcxMaskEditRegExprMode::PrepareSelectAll() {
     moveToHead(int(m_tail.size()));
 }
 
+void TcxMaskEditRegExprMode::textRestored() {
+    m_mouseAction = true;
+    if (m_editor && compiled())
+        synchronize();
+}
+
 void TcxMaskEditRegExprMode::PasteStarting() {
     m_pasteStart = m_editor ? m_editor->selStart() : 0;
 }
 
 void TcxMaskEditRegExprMode::SetModeText(const QString& text) {
+    storedFromOutside();
     if (!compiled()) {
         m_clipboardLength = 0;
         return;
@@ -298,9 +308,13 @@ void TcxMaskEditRegExprMode::SetModeText(const QString& text) {
     if (m_clipboardLength > 0 && !text.isEmpty())
         moveToHead(m_pasteStart + m_clipboardLength);
     m_clipboardLength = 0;
+    // The control put its caret where it wanted (a stored text leaves it at
+    // the end): the next handler reads it again.
+    m_mouseAction = m_editor != nullptr;
 }
 
 void TcxMaskEditRegExprMode::SyncModeValue() {
+    storedFromOutside();
     if (!compiled() || !m_editor)
         return;
     const QString shown = m_editor->text();
@@ -316,7 +330,7 @@ QString TcxMaskEditRegExprMode::FormatThroughMask(const QString& text, bool) {
         return {};
     TcxRegExpr& engine = secondEngine();
     engine.Restart();
-    return engine.FeedText(text);
+    return engine.FeedText(normalizeInput(text));
 }
 
 bool TcxMaskEditRegExprMode::TextFitsMask(const QString& text) {

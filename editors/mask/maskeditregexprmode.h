@@ -1,7 +1,8 @@
 // The regular-expression mask mode: every keystroke is offered to the engine,
 // which consumes the text left of the caret (head); the text right of the
 // caret (tail) must still fit after it, or it is dropped.
-// Covered by tests/editors_mask/mask_modes_test.cpp.
+// Covered by tests/editors_mask/mask_modes_test.cpp, mask_undo_test.cpp and the
+// masktyping fuzz target.
 #pragma once
 
 #include "editors/mask/maskeditcustommode.h"
@@ -57,6 +58,7 @@ protected:
     // Steps back over the last n characters of head and moves them to tail.
     void moveToTail(int n);
     virtual void engineChanged() {}
+    void textRestored() override;
     // A second engine of the same pattern and case rule, for formatting and
     // checking texts without disturbing the model; compiled at first use.
     TcxRegExpr& secondEngine();

@@ -12,6 +12,7 @@ TcxMaskEditStandardMode::~TcxMaskEditStandardMode() = default;
 void TcxMaskEditStandardMode::ModeSetMask(const QString& mask) {
     m_mask = mask;
     m_standard.parse(maskInUse(mask) ? mask : QString());
+    clearUndo();
 }
 
 QChar TcxMaskEditStandardMode::BlankAt(int) const {
@@ -210,6 +211,8 @@ bool TcxMaskEditStandardMode::KeyChar(QChar& c) {
     const QString text = m_editor->text();
     const int p = m_editor->selStart();
     if (text.isEmpty() || p >= text.size())
+        return false;
+    if (!normalizeTyped(c))
         return false;
     if (m_standard.isLiteral(p)) {
         m_shift = false;

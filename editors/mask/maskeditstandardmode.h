@@ -33,8 +33,14 @@ public:
     bool KeyLeft() override;
     bool KeyRight() override;
     bool KeyChar(QChar& c) override;
-    void SetModeText(const QString&) override { selectAtCaret(); }
-    void SyncModeValue() override { selectAtCaret(); }
+    void SetModeText(const QString&) override {
+        storedFromOutside();
+        selectAtCaret();
+    }
+    void SyncModeValue() override {
+        storedFromOutside();
+        selectAtCaret();
+    }
     QString DisplayWithoutBlanks(const QString& text, bool focused) override;
 
     // The character that marks an empty editable position (1-based).

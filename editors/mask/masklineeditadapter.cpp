@@ -1,4 +1,5 @@
 // Masked input on a QLineEdit. Covered by
+// tests/editors_mask/masklineeditadapter_widget_test.cpp and
 // tests/editors_date/dateedit_mask_test.cpp.
 #include "editors/mask/masklineeditadapter.h"
 
@@ -31,6 +32,18 @@ bool printable(const QString& text) {
     }
     return true;
 }
+
+// One user edit for the mode's undo history while alive.
+class UserEdit {
+public:
+    explicit UserEdit(TcxMaskEditCustomMode& mode) : m_mode(mode) { m_mode.beginUserEdit(); }
+    ~UserEdit() { m_mode.endUserEdit(); }
+    UserEdit(const UserEdit&) = delete;
+    UserEdit& operator=(const UserEdit&) = delete;
+
+private:
+    TcxMaskEditCustomMode& m_mode;
+};
 
 } // namespace
 
@@ -119,7 +132,8 @@ void TcxMaskLineEditAdapter::forward(QKeyEvent* key) {
 }
 
 bool TcxMaskLineEditAdapter::typeText(const QString& text) {
-    for (QChar c : text) {
+    for (QChar c : TcxMaskEditCustomMode::normalizeInput(text)) {
+        UserEdit edit(*m_mode);
         bool pass;
         {
             Internal internal(m_internal);
@@ -132,11 +146,15 @@ bool TcxMaskLineEditAdapter::typeText(const QString& text) {
 }
 
 void TcxMaskLineEditAdapter::paste() {
-    const QString clip = QGuiApplication::clipboard()->text();
-    if (clip.isEmpty() || !maskInUse()) {
+    const QString raw = QGuiApplication::clipboard()->text();
+    if (raw.isEmpty() || !maskInUse()) {
         m_edit->paste();
         return;
     }
+    const QString clip = TcxMaskEditCustomMode::normalizeInput(raw);
+    if (clip.isEmpty())
+        return;
+    UserEdit edit(*m_mode);
     Internal internal(m_internal);
     m_mode->setClipboardTextLength(int(clip.size()));
     m_mode->PasteStarting();
@@ -159,6 +177,7 @@ void TcxMaskLineEditAdapter::cut() {
         return;
     }
     QGuiApplication::clipboard()->setText(m_edit->selectedText());
+    UserEdit edit(*m_mode);
     bool pass;
     {
         Internal internal(m_internal);
@@ -190,11 +209,18 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
         m_edit->selectAll();
         return true;
     }
-    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
-        return false; // the changed text comes back through the mask
+    if (isUndoKey(key)) {
+        undo();
+        return true;
+    }
+    if (isRedoKey(key)) {
+        redo();
+        return true;
+    }
     m_mode->setShiftHeld(shift);
     bool pass = true;
     bool handled = true;
+    UserEdit edit(*m_mode);
     {
         Internal internal(m_internal);
         const bool ctrl = mods & Qt::ControlModifier;
@@ -251,9 +277,57 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
     return typeText(key->text());
 }
 
+bool TcxMaskLineEditAdapter::isUndoKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    return (key->key() == Qt::Key_Z && mods == Qt::ControlModifier) ||
+           key->matches(QKeySequence::Undo);
+}
+
+bool TcxMaskLineEditAdapter::isRedoKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    return (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+           (key->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
+           key->matches(QKeySequence::Redo);
+}
+
+bool TcxMaskLineEditAdapter::canUndo() const {
+    return maskInUse() ? m_mode->canUndo() : m_edit->isUndoAvailable();
+}
+
+bool TcxMaskLineEditAdapter::canRedo() const {
+    return maskInUse() ? m_mode->canRedo() : m_edit->isRedoAvailable();
+}
+
+void TcxMaskLineEditAdapter::undo() {
+    if (!maskInUse()) {
+        m_edit->undo();
+        return;
+    }
+    Internal internal(m_internal);
+    m_mode->undo();
+}
+
+void TcxMaskLineEditAdapter::redo() {
+    if (!maskInUse()) {
+        m_edit->redo();
+        return;
+    }
+    Internal internal(m_internal);
+    m_mode->redo();
+}
+
 bool TcxMaskLineEditAdapter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_edit || m_forwarding || !maskInUse())
         return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Undo and redo belong to the field, not to a window shortcut.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isUndoKey(key) || isRedoKey(key))
+            event->accept();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress)
         return handleKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::InputMethod) {

@@ -2,7 +2,10 @@
 // filter that routes the line edit's keys, characters, pastes and cuts through
 // the mode. Caret and selection changes the mode did not make (mouse, select
 // all, program requests) are passed on as mouse actions, and text replaced
-// from outside passes through the mask. Covered by
+// from outside passes through the mask. Typed and pasted text is normalized
+// (native digits, bidi marks, no-break spaces) before the mask sees it, and
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y step through the mode's undo history. Covered
+// by tests/editors_mask/masklineeditadapter_widget_test.cpp and
 // tests/editors_date/dateedit_mask_test.cpp.
 #pragma once
 
@@ -36,6 +39,13 @@ public:
     void paste();
     void cut();
 
+    // Undo and redo for the field's keys and context menu: the mode's history
+    // while a mask is in use, the line edit's own otherwise.
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+
 signals:
     // The mode changed the text on the user's behalf.
     void edited();
@@ -45,6 +55,8 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* key);
+    static bool isUndoKey(const QKeyEvent* key);
+    static bool isRedoKey(const QKeyEvent* key);
     bool typeText(const QString& text);
     void forward(QKeyEvent* key);
     void externalTextChange();

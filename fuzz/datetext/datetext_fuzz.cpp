@@ -3,6 +3,8 @@
 // rest is UTF-8 text for TextToDateSmart and TryTextToDate. Today is fixed.
 // Every answer must be the null date or a date of years 1..9999, and its
 // display text must not fail.
+#include "harness.h"
+
 #include "dates/datetext.h"
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"
@@ -67,10 +69,8 @@ void useLocale(std::size_t index) {
 }
 
 void check(bool ok, const char* what, const QString& text, double value) {
-    if (ok)
-        return;
-    std::fprintf(stderr, "%s: '%s' -> %.17g\n", what, text.toUtf8().constData(), value);
-    std::abort();
+    if (!ok)
+        fuzz::fail(what, text + QStringLiteral(" -> ") + QString::number(value, 'g', 17));
 }
 
 bool inRange(double x) {
@@ -80,11 +80,11 @@ bool inRange(double x) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    fuzz::Input in(data, size);
+    if (in.atEnd())
         return 0;
-    useLocale(data[0] % localeCount);
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    useLocale(in.byte() % localeCount);
+    const QString text = in.restAsUtf8();
 
     const double smart = TextToDateSmart(text);
     check(smart == NullDate || inRange(smart), "TextToDateSmart", text, smart);

@@ -3,8 +3,12 @@
 // kind in the low two bits, case rule, IgnoreMaskBlank), the mask as UTF-8 up
 // to a 0xFF byte, then one step per byte: a typed character, Backspace,
 // Delete, caret keys with or without Shift, a mouse click or drag, a paste, a
-// text stored from outside, select all. Besides crashes, hangs and sanitizer
-// reports it checks after every step that the shown text still fits the mask.
+// text stored from outside, select all, undo and redo. Besides crashes, hangs
+// and sanitizer reports it checks after every step that the shown text still
+// fits the mask in every mode, that the regular-expression modes' model agrees
+// with the text, and that the extended mode's caret rests at unit bounds.
+#include "harness.h"
+
 #include "dates/formatsettings.h"
 #include "editors/core/editerror.h"
 #include "editors/mask/maskeditregexprexmode.h"
@@ -19,11 +23,6 @@
 #include <memory>
 
 namespace {
-
-void require(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 class Control : public IcxMaskTextTarget {
 public:
@@ -46,29 +45,17 @@ private:
     int m_caret = 0;
 };
 
-// Bytes below 0x80 are themselves; the others reach Latin-1, Cyrillic and a
-// lone surrogate, so that case conversion and the 8-bit classes are exercised.
-QChar typed(std::uint8_t b) {
-    if (b < 0x80)
-        return QChar(char16_t(b));
-    if (b < 0xA0)
-        return QChar(char16_t(0x400 + (b - 0x80)));
-    if (b == 0xA0)
-        return QChar(char16_t(0xD800));
-    return QChar(char16_t(b));
-}
-
 // The standard mode's shown text: one character per position, each a literal
 // in its place or, at an editable position, an accepted character or the
 // blank. The regular-expression modes: every character accepted in order.
 bool fits(TcxMaskEditCustomMode& mode, const QString& text) {
-    // The extended mode can still be left with a text that does not fit after
-    // some mixes of optional groups, steps back and pastes (base64 input
-    // AihbMDEyXT9bMQAAAAAAAABCXTJ8MVsxWzAxMl0pXC5cZFxkXGRcZP8xMjA18jAxMl0pXC5c
-    // ZFxkXGRcZP8xMPc18vIBMvAF). Until that is mended the mode is run for
-    // crashes and hangs only.
-    if (mode.MaskKindOf() == emkRegExprEx)
-        return true;
+    auto* regexpr = dynamic_cast<TcxMaskEditRegExprMode*>(&mode);
+    if (regexpr && TcxMaskEditCustomMode::maskInUse(mode.mask())) {
+        // The model agrees with the shown text.
+        if (regexpr->head() + regexpr->tail() != text)
+            return false;
+        return mode.TextFitsMask(text);
+    }
     auto* standard = dynamic_cast<TcxMaskEditStandardMode*>(&mode);
     if (!standard)
         return mode.TextFitsMask(text);
@@ -85,8 +72,20 @@ bool fits(TcxMaskEditCustomMode& mode, const QString& text) {
     return true;
 }
 
+// After a handler of the extended mode the caret and the selection's ends rest
+// at unit bounds: never between a character and the literals completed after it.
+bool atUnitBounds(TcxMaskEditCustomMode& mode, const Control& control) {
+    auto* ex = dynamic_cast<TcxMaskEditRegExprExMode*>(&mode);
+    if (!ex || !TcxMaskEditCustomMode::maskInUse(mode.mask()))
+        return true;
+    const QList<int>& bounds = ex->unitBounds();
+    return bounds.contains(control.selStart()) &&
+           bounds.contains(control.selStart() + control.selLength());
+}
+
 void key(TcxMaskEditCustomMode& mode, Control& control, TcxMaskKey k, bool shift) {
     mode.setShiftHeld(shift);
+    mode.beginUserEdit();
     bool pass = true;
     switch (k) {
     case TcxMaskKey::Backspace:
@@ -110,6 +109,7 @@ void key(TcxMaskEditCustomMode& mode, Control& control, TcxMaskKey k, bool shift
     }
     if (pass)
         TcxMaskEditCustomMode::applyKey(control, k, shift);
+    mode.endUserEdit();
     if (shift)
         mode.NoteMouseAction();
     mode.setShiftHeld(false);
@@ -137,16 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)localeSet;
-    if (size == 0)
+    fuzz::Input in(data, size);
+    if (in.atEnd())
         return 0;
-    const std::uint8_t switches = data[0];
-    std::size_t end = 1;
-    while (end < size && data[end] != 0xFF)
-        ++end;
-    if (end - 1 > kMaxMask)
+    const std::uint8_t switches = in.byte();
+    bool fitsLimit = false;
+    const QString mask = in.textUntilFF(kMaxMask, &fitsLimit);
+    if (!fitsLimit)
         return 0;
-    const QString mask =
-        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(end - 1));
 
     Control control;
     std::unique_ptr<TcxMaskEditCustomMode> mode;
@@ -171,13 +169,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     store(*mode, control, QString());
-    require(fits(*mode, control.text()));
+    fuzz::check(fits(*mode, control.text()), "empty text fits", control.text());
 
     const bool shift = switches & 8;
     std::size_t steps = 0;
-    for (std::size_t i = end + 1; i < size && steps < kMaxSteps; ++i, ++steps) {
-        const std::uint8_t b = data[i];
-        auto nextByte = [&]() -> int { return i + 1 < size ? data[++i] : 0; };
+    for (; !in.atEnd() && steps < kMaxSteps; ++steps) {
+        const std::uint8_t b = in.byte();
+        bool handler = true; // the step ends in one of the mode's handlers
         switch (b) {
         case 0xF0:
             key(*mode, control, TcxMaskKey::Backspace, false);
@@ -198,26 +196,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             key(*mode, control, TcxMaskKey::End, shift);
             break;
         case 0xF6: { // click
-            const int at = nextByte() % int(control.text().size() + 1);
+            handler = false;
+            const int at = in.byte() % int(control.text().size() + 1);
             control.setSelection(at, at);
             mode->NoteMouseAction();
             break;
         }
         case 0xF7: { // drag
+            handler = false;
             const int length = int(control.text().size() + 1);
-            const int anchor = nextByte() % length;
-            const int caret = nextByte() % length;
+            const int anchor = in.byte() % length;
+            const int caret = in.byte() % length;
             control.setSelection(anchor, caret);
             mode->NoteMouseAction();
             break;
         }
         case 0xF8: { // paste of up to eight characters
-            QString clip;
-            const int n = nextByte() % 9;
-            for (int k = 0; k < n && i + 1 < size; ++k)
-                clip += typed(data[++i]);
-            if (clip.isEmpty())
+            const QString clip = in.typedText(in.byte() % 9);
+            if (clip.isEmpty()) {
+                handler = false; // an empty clipboard pastes nothing
                 break;
+            }
+            mode->beginUserEdit();
             mode->setClipboardTextLength(int(clip.size()));
             mode->PasteStarting();
             QString text = control.text();
@@ -228,30 +228,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             control.setTextAndSelection(shown, caret, caret);
             mode->SetModeText(shown);
             mode->PasteDone();
+            mode->endUserEdit();
             break;
         }
         case 0xF9: { // a value stored from outside
-            QString text;
-            const int n = nextByte() % 17;
-            for (int k = 0; k < n && i + 1 < size; ++k)
-                text += typed(data[++i]);
+            const QString text = in.typedText(in.byte() % 17);
             store(*mode, control, text);
             mode->SyncModeValue();
             break;
         }
         case 0xFA: // select all
+            handler = false;
             mode->PrepareSelectAll();
             control.setSelection(0, int(control.text().size()));
             mode->NoteMouseAction();
             break;
+        case 0xFB: // Ctrl+Z; a restored selection is read again like a new one
+            handler = mode->undo();
+            break;
+        case 0xFC: // Ctrl+Y
+            handler = mode->redo();
+            break;
         default: {
-            QChar c = typed(b);
+            QChar c = fuzz::typed(b);
+            mode->beginUserEdit();
             if (mode->KeyChar(c))
                 TcxMaskEditCustomMode::applyChar(control, c);
+            mode->endUserEdit();
             break;
         }
         }
-        require(fits(*mode, control.text()));
+        fuzz::check(fits(*mode, control.text()), "shown text fits the mask", control.text());
+        fuzz::check(!handler || atUnitBounds(*mode, control), "caret rests at a unit bound",
+                    control.text());
         mode->CaretAtStart();
         mode->CaretAtEnd();
     }

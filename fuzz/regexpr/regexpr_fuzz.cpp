@@ -3,6 +3,8 @@
 // operation per byte: feed a character, step back, restart, toggle completion or
 // case, feed a short text. Besides crashes, hangs and sanitizer reports it checks
 // a few invariants that hold for every pattern.
+#include "harness.h"
+
 #include "editors/mask/regexpr.h"
 #include "platform/locale.h"
 
@@ -11,11 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 void setLocale(std::uint8_t switches) {
     platform::LocaleSettings s;
@@ -27,18 +24,6 @@ void setLocale(std::uint8_t switches) {
     s.timeSeparator = QStringLiteral(":");
     s.decimalSeparator = QStringLiteral(",");
     platform::setCurrentLocale(s);
-}
-
-// Bytes below 0x80 are themselves; the others reach Latin-1, Cyrillic and a
-// lone surrogate, so that upper-casing and code-unit matching are exercised.
-QChar typed(std::uint8_t b) {
-    if (b < 0x80)
-        return QChar(char16_t(b));
-    if (b < 0xA0)
-        return QChar(char16_t(0x400 + (b - 0x80)));
-    if (b == 0xA0)
-        return QChar(char16_t(0xD800));
-    return QChar(char16_t(b));
 }
 
 // At most this many operations per input: a user types a few dozen characters,
@@ -68,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         engine.CompilePattern(pattern);
     } catch (const EcxRegExprError& e) {
-        require(!engine.PatternReady());
-        require(!e.errors().isEmpty());
+        fuzz::check(!engine.PatternReady(), "a failed compile leaves no pattern", pattern);
+        fuzz::check(!e.errors().isEmpty(), "a failed compile reports errors", pattern);
         return 0;
     }
-    require(engine.PatternReady());
+    fuzz::check(engine.PatternReady(), "a compile without errors is ready", pattern);
 
     // A second engine compiled from the source accepts the same first text.
     if (switches & 16) {
@@ -81,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         copy.CompilePattern(engine.source());
         const QString probe = QStringLiteral("12.31:ab");
         engine.Restart();
-        require(copy.FeedText(probe) == engine.FeedText(probe));
+        fuzz::check(copy.FeedText(probe) == engine.FeedText(probe),
+                    "a copy compiled from the source accepts the same text", pattern);
         engine.Restart();
     }
 
@@ -93,12 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool atStart = engine.AtStart();
             const bool stepped = engine.StepBack();
             if (atStart)
-                require(!stepped && engine.AtStart());
+                fuzz::check(!stepped && engine.AtStart(), "no step back from the start", pattern);
             break;
         }
         case 0xF1:
             engine.Restart();
-            require(engine.AtStart());
+            fuzz::check(engine.AtStart(), "a restart is at the start", pattern);
             break;
         case 0xF2:
             engine.SetCompletionEnabled(!engine.CompletionEnabled());
@@ -109,21 +95,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0xF4: {
             QString text;
             for (std::size_t j = i + 1; j < size && j <= i + 8; ++j)
-                text += typed(data[j]);
+                text += fuzz::typed(data[j]);
             i += std::size_t(text.size());
             const QString accepted = engine.FeedText(text);
-            require(accepted.size() <= text.size());
+            fuzz::check(accepted.size() <= text.size(), "FeedText accepts no more than offered",
+                        pattern);
             break;
         }
         default: {
-            QChar c = typed(b);
+            QChar c = fuzz::typed(b);
             const bool complete = engine.IsComplete();
             if (!engine.FeedChar(c))
-                require(engine.IsComplete() == complete); // a refusal moves nothing
+                fuzz::check(engine.IsComplete() == complete, "a refusal moves nothing", pattern);
             break;
         }
         }
     }
-    require(removed >= 0 && added >= 0);
+    fuzz::check(removed >= 0 && added >= 0, "literal counts", pattern);
     return 0;
 }

@@ -65,6 +65,9 @@ const PlainCase kPlain[] = {
     {"12.05.2008", 3, 2, "x", "12.[05].2008", 1},
     {"12.05.2008", 3, 2, "11", "12.11|.2008", 0},
     {"12.05.2008", 0, 10, "{DEL}", "|", 0},
+    // a stored text leaves the caret at its end, where typing goes on
+    {"12", -1, 0, ".05", "12.05|", 0},
+    {"12.05.2008", -1, 0, "{BS}", "12.05.200|", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(DayMonthYear, RegExprModeTest, ::testing::ValuesIn(kPlain));

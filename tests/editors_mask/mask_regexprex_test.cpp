@@ -201,3 +201,63 @@ TEST(RegExprExModeSelection, RefusedCharacterOverAMouseSelectionLeavesTheTextAsI
     mode.KeyChar(next);
     EXPECT_EQ(target.text(), before);
 }
+
+namespace {
+
+// The mask admits text as it stands, with an incomplete date still a valid
+// beginning.
+bool admitted(TcxMaskEditRegExprExMode& mode, const QString& text) {
+    const bool ignore = mode.IgnoreMaskBlank();
+    mode.setIgnoreMaskBlank(true);
+    const bool fits = mode.TextFitsMask(text);
+    mode.setIgnoreMaskBlank(ignore);
+    return fits;
+}
+
+class RegExprExLocaleTest : public LocaleFixture {};
+
+TEST_F(RegExprExLocaleTest, DeletingADraggedSelectionNeverLeavesATextTheMaskRefuses) {
+    TextDouble target;
+    TcxMaskEditRegExprExMode mode(&target);
+    mode.ModeSetMask(dateMaskFor("ro_RO"));
+    play(mode, target, "1925");
+    ASSERT_EQ(target.render(), "19.2.5|");
+    // ".2.5" dragged with the mouse: the selection grows to whole units, so
+    // "9" goes with the "." completed after it.
+    target.setSelection(2, 6);
+    mode.NoteMouseAction();
+    play(mode, target, "{BS}");
+    EXPECT_EQ(target.render(), "1|");
+    EXPECT_TRUE(admitted(mode, target.text()));
+    play(mode, target, "2");
+    EXPECT_EQ(target.render(), "12.|");
+    play(mode, target, "0320089");
+    EXPECT_EQ(target.render(), "12.03.2008|") << "a fifth year digit is refused";
+    EXPECT_TRUE(mode.TextFitsMask(target.text()));
+}
+
+TEST_F(RegExprExLocaleTest, EverySelectionIsMadeOfWholeUnits) {
+    struct Case {
+        int anchor;
+        int caret;
+        const char* after; // the selection after the next handler reads it
+    };
+    const Case cases[] = {
+        {2, 6, "1[9.2.5]"}, {3, 4, "19.[2.]5"}, {1, 2, "1[9.]2.5"},
+        {0, 6, "[19.2.5]"}, {6, 2, "1[9.2.5]"}, {2, 2, "1|9.2.5"},
+    };
+    for (const Case& c : cases) {
+        TextDouble target;
+        TcxMaskEditRegExprExMode mode(&target);
+        mode.ModeSetMask(dateMaskFor("ro_RO"));
+        play(mode, target, "1925");
+        target.setSelection(c.anchor, c.caret);
+        mode.NoteMouseAction();
+        QChar refused = u'x';
+        EXPECT_FALSE(mode.KeyChar(refused));
+        EXPECT_EQ(target.render(), c.after) << c.anchor << "-" << c.caret;
+        EXPECT_EQ(target.text(), "19.2.5");
+    }
+}
+
+} // namespace

@@ -57,51 +57,65 @@ private:
 
 // Plays a key script: plain characters are typed; {BS} Backspace, {DEL}
 // Delete, {L} {R} {HOME} {END} caret keys, {SL} {SR} {SHOME} {SEND} the same
-// with Shift. A key the mode lets through is applied as the control would.
+// with Shift, {UNDO} and {REDO}. A key the mode lets through is applied as the
+// control would; each key is one user edit for the undo history.
 inline void play(TcxMaskEditCustomMode& mode, TextDouble& target, const QString& script) {
     for (int i = 0; i < script.size(); ++i) {
-        if (script.at(i) == u'{') {
-            const int close = script.indexOf(u'}', i);
-            QString name = script.mid(i + 1, close - i - 1);
-            i = close;
-            const bool shift = name.size() > 1 && name.startsWith(u'S') && name != "SEL";
-            if (shift)
-                name.remove(0, 1);
-            mode.setShiftHeld(shift);
-            TcxMaskKey key;
-            bool pass;
-            if (name == "BS") {
-                key = TcxMaskKey::Backspace;
-                pass = mode.KeyBackspace();
-            } else if (name == "DEL") {
-                key = TcxMaskKey::Delete;
-                pass = mode.KeyDelete();
-            } else if (name == "L") {
-                key = TcxMaskKey::Left;
-                pass = mode.KeyLeft();
-            } else if (name == "R") {
-                key = TcxMaskKey::Right;
-                pass = mode.KeyRight();
-            } else if (name == "HOME") {
-                key = TcxMaskKey::Home;
-                pass = mode.KeyHome();
-            } else if (name == "END") {
-                key = TcxMaskKey::End;
-                pass = mode.KeyEnd();
-            } else {
-                ADD_FAILURE() << "unknown key " << name.toStdString();
-                return;
-            }
-            if (pass)
-                TcxMaskEditCustomMode::applyKey(target, key, shift);
-            if (shift)
-                mode.NoteMouseAction(); // as the editor does after a selecting key
-            mode.setShiftHeld(false);
-        } else {
+        if (script.at(i) != u'{') {
+            mode.beginUserEdit();
             QChar c = script.at(i);
             if (mode.KeyChar(c))
                 TcxMaskEditCustomMode::applyChar(target, c);
+            mode.endUserEdit();
+            continue;
         }
+        const int close = script.indexOf(u'}', i);
+        QString name = script.mid(i + 1, close - i - 1);
+        i = close;
+        if (name == "UNDO") {
+            mode.undo();
+            continue;
+        }
+        if (name == "REDO") {
+            mode.redo();
+            continue;
+        }
+        const bool shift = name.size() > 1 && name.startsWith(u'S') && name != "SEL";
+        if (shift)
+            name.remove(0, 1);
+        mode.setShiftHeld(shift);
+        TcxMaskKey key;
+        bool pass;
+        mode.beginUserEdit();
+        if (name == "BS") {
+            key = TcxMaskKey::Backspace;
+            pass = mode.KeyBackspace();
+        } else if (name == "DEL") {
+            key = TcxMaskKey::Delete;
+            pass = mode.KeyDelete();
+        } else if (name == "L") {
+            key = TcxMaskKey::Left;
+            pass = mode.KeyLeft();
+        } else if (name == "R") {
+            key = TcxMaskKey::Right;
+            pass = mode.KeyRight();
+        } else if (name == "HOME") {
+            key = TcxMaskKey::Home;
+            pass = mode.KeyHome();
+        } else if (name == "END") {
+            key = TcxMaskKey::End;
+            pass = mode.KeyEnd();
+        } else {
+            mode.endUserEdit();
+            ADD_FAILURE() << "unknown key " << name.toStdString();
+            return;
+        }
+        if (pass)
+            TcxMaskEditCustomMode::applyKey(target, key, shift);
+        mode.endUserEdit();
+        if (shift)
+            mode.NoteMouseAction(); // as the editor does after a selecting key
+        mode.setShiftHeld(false);
     }
 }
 
