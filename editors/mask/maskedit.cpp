@@ -6,8 +6,12 @@
 #include "editors/mask/maskeditstandardmode.h"
 #include "editors/mask/masklineeditadapter.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QSignalBlocker>
+
+#include <functional>
 
 TcxCustomMaskEditProperties::TcxCustomMaskEditProperties() {
     setDefaultValidateOnEnter(true);
@@ -136,6 +140,53 @@ TcxCustomMaskEdit::TcxCustomMaskEdit(QWidget* parent,
     // Enter, Escape) runs before the mask's.
     putKeyFilterFirst();
     initMask();
+    // The line edit's own menu would undo, cut and paste around the mask: its
+    // entries go through the editor instead.
+    innerEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(innerEdit(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showContextMenu(at); });
+}
+
+QMenu* TcxCustomMaskEdit::createContextMenu() {
+    QMenu* menu = innerEdit()->createStandardContextMenu();
+    if (!MaskInUse())
+        return menu;
+    // The entries are known by their texts (the line edit gives them no names).
+    const auto is = [](const QAction* action, const char* text) {
+        return action->text().section(QLatin1Char('\t'), 0, 0) ==
+               QCoreApplication::translate("QLineEdit", text);
+    };
+    for (QAction* action : menu->actions()) {
+        std::function<void()> run;
+        if (is(action, "&Undo")) {
+            action->setEnabled(m_adapter->canUndo());
+            run = [this] {
+                TcxEditUserAction user(*this);
+                m_adapter->undo();
+            };
+        } else if (is(action, "&Redo")) {
+            action->setEnabled(m_adapter->canRedo());
+            run = [this] {
+                TcxEditUserAction user(*this);
+                m_adapter->redo();
+            };
+        } else if (is(action, "Cu&t")) {
+            run = [this] { CutToClipboard(); };
+        } else if (is(action, "&Paste")) {
+            run = [this] { PasteFromClipboard(); };
+        } else {
+            continue;
+        }
+        action->disconnect();
+        connect(action, &QAction::triggered, this, std::move(run));
+    }
+    return menu;
+}
+
+void TcxCustomMaskEdit::showContextMenu(const QPoint& at) {
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(innerEdit()->mapToGlobal(at));
 }
 
 TcxCustomMaskEdit::~TcxCustomMaskEdit() = default;

@@ -17,6 +17,8 @@
 
 class TcxMaskLineEditAdapter;
 
+class QMenu;
+
 class TcxCustomMaskEditProperties : public TcxCustomTextEditProperties {
 public:
     TcxCustomMaskEditProperties();
@@ -93,6 +95,10 @@ public:
     void CutToClipboard() override;
     void PasteFromClipboard() override;
 
+    // The field's context menu: the line edit's entries, with undo, redo, cut
+    // and paste going through the mask while one is in use. The caller owns it.
+    QMenu* createContextMenu();
+
 protected:
     TcxCustomMaskEdit(QWidget* parent, std::unique_ptr<TcxCustomMaskEditProperties> properties);
 
@@ -108,6 +114,8 @@ protected:
     void initMask();
 
 private:
+    void showContextMenu(const QPoint& at);
+
     TcxMaskLineEditAdapter* m_adapter = nullptr;
     TcxEditMaskKind m_modeKind = emkStandard;
     QString m_modeMask;

@@ -4,6 +4,8 @@
 
 #include "editors/core/editerror.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 TcxMaskEditRegExprMode::TcxMaskEditRegExprMode(IcxMaskTextTarget* editor)
@@ -17,7 +19,7 @@ std::unique_ptr<TcxRegExpr> TcxMaskEditRegExprMode::makeEngine(const QString& ma
     try {
         engine->CompilePattern(mask);
     } catch (const EcxRegExprError& error) {
-        QString message = QStringLiteral("Regular expression errors:");
+        QString message = QCoreApplication::translate("TcxMaskEdit", "Regular expression errors:");
         for (const TcxRegExprError& e : error.errors())
             message += QStringLiteral("\r\n") + e.text();
         throw EcxMaskEditError(message);

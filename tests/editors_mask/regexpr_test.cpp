@@ -639,11 +639,11 @@ TEST_F(RegExprTest, SeparatorsAreReadAtEachTestAndDecimalAtCompile) {
     EXPECT_EQ(engine.FeedText(".-:h.,"), QString("-h,"));
     EXPECT_TRUE(engine.IsComplete());
 
-    // An empty separator accepts nothing.
+    // A locale without a date separator falls back to "/", the runtime default.
     other.dateSeparator.clear();
     platform::setCurrentLocale(other);
     compile(engine, "a/");
-    EXPECT_EQ(engine.FeedText("a./-"), QString("a"));
+    EXPECT_EQ(engine.FeedText("a.-/"), QString("a/"));
 }
 
 // ------------------------------------------------------------------ bounds

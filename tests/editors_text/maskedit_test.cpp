@@ -6,9 +6,14 @@
 #include "editors/mask/maskedit.h"
 #include "platform/exceptions.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 const QString kDayMonthYear =
@@ -75,4 +80,58 @@ TEST(MaskEdit, IncompleteTextIsRefusedUnlessBlanksAreIgnored) {
     QTest::keyClicks(e->innerEdit(), "2008x");
     EXPECT_EQ(e->text(), "12.05.2008");
     platform::setExceptionHandler({});
+}
+
+namespace {
+// The menu's entry whose text (before the shortcut) is `text`.
+QAction* menuAction(QMenu& menu, const char* text) {
+    for (QAction* a : menu.actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String(text))
+            return a;
+    return nullptr;
+}
+} // namespace
+
+TEST(MaskEdit, ContextMenuUndoAndRedoStepThroughTheMasksHistory) {
+    QWidget host;
+    auto* e = new TcxMaskEdit(&host);
+    e->Properties().setMaskKind(emkRegExprEx);
+    e->Properties().setEditMask(kDayMonthYear);
+    host.show();
+    e->innerEdit()->setFocus();
+    {
+        std::unique_ptr<QMenu> menu(e->createContextMenu());
+        ASSERT_NE(menuAction(*menu, "&Undo"), nullptr);
+        EXPECT_FALSE(menuAction(*menu, "&Undo")->isEnabled()) << "nothing typed yet";
+    }
+    QTest::keyClicks(e->innerEdit(), "12");
+    EXPECT_EQ(e->text(), "12.");
+    QTest::keyClicks(e->innerEdit(), "5");
+    EXPECT_EQ(e->text(), "12.5.") << "a month of 5 completes its separator";
+    int changes = 0;
+    e->Properties().OnChange = [&](TcxCustomEdit*) { ++changes; };
+    {
+        std::unique_ptr<QMenu> menu(e->createContextMenu());
+        QAction* undo = menuAction(*menu, "&Undo");
+        ASSERT_TRUE(undo->isEnabled());
+        EXPECT_FALSE(menuAction(*menu, "&Redo")->isEnabled());
+        undo->trigger();
+    }
+    // One typed unit back: the "5" with the separator it completed.
+    EXPECT_EQ(e->text(), "12.");
+    EXPECT_EQ(changes, 1);
+    {
+        std::unique_ptr<QMenu> menu(e->createContextMenu());
+        QAction* redo = menuAction(*menu, "&Redo");
+        ASSERT_TRUE(redo->isEnabled());
+        redo->trigger();
+    }
+    EXPECT_EQ(e->text(), "12.5.");
+    // Paste from the menu goes through the mask: refused characters are left out.
+    QApplication::clipboard()->setText(QStringLiteral("x0"));
+    {
+        std::unique_ptr<QMenu> menu(e->createContextMenu());
+        menuAction(*menu, "&Paste")->trigger();
+    }
+    EXPECT_EQ(e->text(), "12.5.0");
 }
