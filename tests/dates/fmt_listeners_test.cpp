@@ -209,12 +209,24 @@ TEST_F(FormatListeners, DestroyedControllerStopsWatching) {
     EXPECT_TRUE(log.calls.empty());
 }
 
-TEST_F(FormatListeners, GlobalControllerIsOneObject) {
-    useLocale(dottedLocale());
-    TcxFormatController* first = GlobalFormatController();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(GlobalFormatController(), first);
-    EXPECT_EQ(first->FirstWeekRule(), 0);
+TEST_F(FormatListeners, ProgramWideControllerFollowsALocaleChange) {
+    const platform::LocaleSettings before = platform::currentLocale();
+    useLocale(usLocale());
+    Log log;
+    Listener a(log, "a", GlobalFormatController());
+    GlobalFormatController()->AddListener(&a);
+
+    platform::setCurrentLocale(dottedLocale());
+    notifier().notifyLocaleChanged();
+    // The listener hears the new mask, and every later look-up reaches the
+    // same, refreshed controller.
+    EXPECT_EQ(log.calls, std::vector<QString>{R"x(a:format !99\.99\.9999;1; )x"});
+    EXPECT_EQ(GlobalFormatController()->StandardDateMask(), R"x(!99\.99\.9999;1; )x");
+
+    // Leave the program-wide controller as the other tests found it.
+    platform::setCurrentLocale(before);
+    notifier().notifyLocaleChanged();
+    GlobalFormatController()->RemoveListener(&a);
 }
 
 } // namespace
