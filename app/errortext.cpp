@@ -1,7 +1,9 @@
-// Error texts and the throw-site hook. Covered by tests/app.
+// Error texts. The throw-site hook that records where an error was raised lives
+// in platform/throwhook. Covered by tests/app/errortext_test.cpp.
 #include "app/errortext.h"
 
 #include "platform/abort.h"
+#include "platform/throwhook.h"
 
 #include <QFileInfo>
 #include <cxxabi.h>
@@ -11,8 +13,6 @@
 
 namespace app {
 namespace {
-thread_local const void* t_lastThrow = nullptr;
-
 // Walks std::nested_exception links to the innermost error and reports its
 // message; an outer message stands when the inner one is empty.
 void innermost(std::exception_ptr error, QString& message, bool& silent) {
@@ -80,7 +80,7 @@ QString startupFailureText(std::exception_ptr error) {
     QString module = QStringLiteral("unknown");
     quintptr offset = 0;
     Dl_info info{};
-    if (const void* at = lastThrowAddress(); at && dladdr(at, &info) && info.dli_fname) {
+    if (const void* at = platform::lastThrowAddress(); at && dladdr(at, &info) && info.dli_fname) {
         module = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName();
         offset = quintptr(at) - quintptr(info.dli_fbase);
     }
@@ -92,21 +92,4 @@ QString startupFailureText(std::exception_ptr error) {
                              message.toUtf8().constData(), dot ? "." : "");
 }
 
-const void* lastThrowAddress() {
-    return t_lastThrow;
-}
-
 } // namespace app
-
-// Every throw in the process passes here first: remember the code address that
-// raised it, then hand over to the C++ runtime's own __cxa_throw.
-namespace __cxxabiv1 {
-extern "C" void __cxa_throw(void* object, std::type_info* type,
-                            void(_GLIBCXX_CDTOR_CALLABI* destructor)(void*)) {
-    using Throw = void (*)(void*, std::type_info*, void(_GLIBCXX_CDTOR_CALLABI*)(void*));
-    static const auto real = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-    app::t_lastThrow = __builtin_return_address(0);
-    real(object, type, destructor);
-    __builtin_unreachable();
-}
-} // namespace __cxxabiv1

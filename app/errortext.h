@@ -27,8 +27,4 @@ QString exceptionClassName(std::exception_ptr error);
 // "Exception %s in module %s at %p.\r\n%s%s\r\n" for a failed start.
 QString startupFailureText(std::exception_ptr error);
 
-// The code address of the most recent throw on this thread (recorded by the
-// throw hook), or null when unknown.
-const void* lastThrowAddress();
-
 } // namespace app

@@ -17,7 +17,9 @@ public:
     std::function<void()> onPress;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { onPress(); }
+    // A key handler: Qt's mouse delivery keeps copies of the event's points in
+    // frames built without unwinding support, which an escaping error leaks.
+    void keyPressEvent(QKeyEvent*) override { onPress(); }
 };
 
 struct Box {
@@ -32,17 +34,18 @@ TEST(ApplicationNotify, EscapedErrorIsShownAndTheLoopGoesOn) {
     });
     Throwing w;
     w.resize(40, 40);
+    w.setFocusPolicy(Qt::StrongFocus);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
     w.onPress = [] { throw std::runtime_error("column \"x\" does not exist"); };
-    QTest::mouseClick(&w, Qt::LeftButton);
+    QTest::keyClick(&w, Qt::Key_A);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "tt_app_notify_tests");
     EXPECT_EQ(boxes[0].text, "column \"x\" does not exist.");
 
     w.onPress = [] { throw platform::EAbort(); };
-    QTest::mouseClick(&w, Qt::LeftButton);
+    QTest::keyClick(&w, Qt::Key_A);
     EXPECT_EQ(boxes.size(), 1u) << "the silent kind shows nothing";
 
     int timerRuns = 0;

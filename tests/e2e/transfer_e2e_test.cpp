@@ -5,15 +5,80 @@
 #include "data/dbsupport.h"
 #include "x11driver.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <poll.h>
 
 using namespace e2e;
 
 namespace {
 const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
+
+// Tells the test when the server commits a recorded call: a trigger on the
+// call table notifies the channel, and this session listens on it, so a test
+// waits for the commit itself instead of polling the table.
+class CallNotices {
+public:
+    CallNotices() {
+        const auto& s = dbtest::server();
+        const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+        const char* values[] = {"127.0.0.1",         s.port.c_str(),          "talvon_export",
+                                s.superuser.c_str(), s.superpassword.c_str(), nullptr};
+        m_conn = PQconnectdbParams(keys, values, 0);
+        if (PQstatus(m_conn) != CONNECTION_OK) {
+            m_error = PQerrorMessage(m_conn);
+            return;
+        }
+        exec("CREATE OR REPLACE FUNCTION export.notify_transfer_call() RETURNS trigger "
+             "LANGUAGE plpgsql AS $$BEGIN PERFORM pg_notify('transfer_call', NEW.id::text); "
+             "RETURN NEW; END$$");
+        exec("CREATE OR REPLACE TRIGGER notify_transfer_call AFTER INSERT ON "
+             "export.transfer_calls FOR EACH ROW EXECUTE FUNCTION export.notify_transfer_call()");
+        exec("LISTEN transfer_call");
+    }
+    ~CallNotices() { PQfinish(m_conn); }
+    CallNotices(const CallNotices&) = delete;
+    CallNotices& operator=(const CallNotices&) = delete;
+
+    // Empty when the session is listening; else what went wrong.
+    const std::string& error() const { return m_error; }
+
+    // Blocks until at least one call was committed since the last wait, or the
+    // deadline passes.
+    bool waitForNotice(const QDeadlineTimer& deadline) {
+        for (;;) {
+            if (!PQconsumeInput(m_conn))
+                return false;
+            bool noticed = false;
+            while (PGnotify* n = PQnotifies(m_conn)) {
+                noticed = true;
+                PQfreemem(n);
+            }
+            if (noticed)
+                return true;
+            if (deadline.hasExpired())
+                return false;
+            pollfd fd{PQsocket(m_conn), POLLIN, 0};
+            ::poll(&fd, 1, int(std::clamp<qint64>(deadline.remainingTime(), 0, 60000)));
+        }
+    }
+
+private:
+    void exec(const char* sql) {
+        if (!m_error.empty())
+            return;
+        PGresult* r = PQexec(m_conn, sql);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            m_error = PQerrorMessage(m_conn);
+        PQclear(r);
+    }
+    PGconn* m_conn = nullptr;
+    std::string m_error;
+};
 
 class TransferE2E : public ::testing::Test {
 protected:
@@ -21,6 +86,7 @@ protected:
         ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
         config = qEnvironmentVariable("TT_CONFIG");
         ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
+        ASSERT_EQ(notices.error(), "");
     }
 
     int calls() {
@@ -29,11 +95,11 @@ protected:
 
     // Waits until the server has recorded `n` calls in all.
     bool waitForCalls(int n) {
-        for (int i = 0; i < 150; ++i) {
+        const QDeadlineTimer deadline(15000);
+        do {
             if (calls() >= n)
                 return true;
-            QThread::msleep(100);
-        }
+        } while (notices.waitForNotice(deadline));
         return false;
     }
 
@@ -52,6 +118,7 @@ protected:
 
     QString config;
     dbtest::Admin admin;
+    CallNotices notices;
 };
 } // namespace
 
@@ -94,7 +161,7 @@ TEST_F(TransferE2E, DatePickedInTheDropDownCalendarReachesTheServer) {
     // pick with Enter.
     Xdo::run({"windowfocus", "--sync", windows.first()});
     Xdo::run({"key", "alt+Down"});
-    QThread::msleep(300);
+    ASSERT_EQ(Xdo::waitForVisibleCount(program.pid(), 2), 2) << "the calendar dropped down";
     Xdo::run({"key", "Down", "Right", "Return"});
     press(windows.first());
     ASSERT_TRUE(waitForCalls(before + 1));

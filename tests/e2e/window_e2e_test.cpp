@@ -3,7 +3,6 @@
 // a date, a clean exit on close, and the failed-start paths.
 #include "x11driver.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -42,17 +41,14 @@ TEST_F(WindowE2E, OneWindowTypingErrorBoxAndCleanExit) {
     Xdo::run({"key", "Return"});
     EXPECT_TRUE(Xdo::waitUntilGone(program.pid(), "^transtalvon$"));
 
-    // A real date is taken without complaint.
+    // A real date is taken without complaint. The close request comes after
+    // the Tab in the program's event queue, and a window under a modal error
+    // box refuses to close: the program ending proves that no box came up.
     Xdo::run({"windowfocus", "--sync", w});
     Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
     Xdo::run({"type", "--delay", "20", "3/15/08"});
     Xdo::run({"key", "Tab"});
-    QThread::msleep(500);
-    EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
-                          "--onlyvisible", "--name", "^transtalvon$"})
-                    .isEmpty());
-
-    ASSERT_TRUE(program.closeAndWait(w));
+    ASSERT_TRUE(program.closeAndWait(w)) << "no Invalid Date box held the window open";
     EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 }

@@ -5,51 +5,13 @@
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <xcb/xcb.h>
 
 namespace e2e {
-
-QString display() {
-    return qEnvironmentVariable("TT_E2E_DISPLAY");
-}
-
-QString Xdo::run(const QStringList& args, int* exitCode) {
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display());
-    p.setProcessEnvironment(env);
-    p.start("xdotool", args);
-    p.waitForFinished(30000);
-    if (exitCode)
-        *exitCode = p.exitCode();
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-QStringList Xdo::waitForWindows(qint64 pid, const QString& nameRegex, int ms) {
-    QDeadlineTimer deadline(ms);
-    do {
-        const QString out = run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible",
-                                 "--name", nameRegex});
-        if (!out.isEmpty())
-            return out.split('\n', Qt::SkipEmptyParts);
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
-    return {};
-}
-
-bool Xdo::waitUntilGone(qint64 pid, const QString& nameRegex, int ms) {
-    QDeadlineTimer deadline(ms);
-    do {
-        if (run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible", "--name",
-                 nameRegex})
-                .isEmpty())
-            return true;
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
-    return false;
-}
 
 namespace {
 struct Connection {
@@ -78,7 +40,115 @@ struct Connection {
         return a;
     }
 };
+
+// Wakes a waiting test when the X server reports a change among the top-level
+// windows (created, mapped, unmapped, destroyed, renamed, resized): a search
+// only has to be repeated then, not on a timer. Changes made after the watch
+// starts are never missed, because the server queues their events for us.
+class TreeWatch {
+public:
+    TreeWatch() {
+        if (!m_x.ok())
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_x.c)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_request_check(m_x.c, xcb_change_window_attributes_checked(m_x.c, screen->root,
+                                                                      XCB_CW_EVENT_MASK, &mask));
+        // Names and owning process are properties of the top-levels themselves.
+        auto* tree = xcb_query_tree_reply(m_x.c, xcb_query_tree(m_x.c, screen->root), nullptr);
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                watchProperties(children[i]);
+            free(tree);
+        }
+        xcb_flush(m_x.c);
+    }
+    // Returns when at least one change was reported, or false at the deadline.
+    bool waitForChange(const QDeadlineTimer& deadline) {
+        if (!m_x.ok())
+            return false;
+        for (;;) {
+            bool changed = false;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(m_x.c)) {
+                changed = true;
+                if ((e->response_type & 0x7f) == XCB_CREATE_NOTIFY)
+                    watchProperties(reinterpret_cast<xcb_create_notify_event_t*>(e)->window);
+                free(e);
+            }
+            xcb_flush(m_x.c);
+            if (changed)
+                return true;
+            if (deadline.hasExpired() || xcb_connection_has_error(m_x.c))
+                return false;
+            pollfd fd{xcb_get_file_descriptor(m_x.c), POLLIN, 0};
+            ::poll(&fd, 1, int(std::clamp<qint64>(deadline.remainingTime(), 0, 60000)));
+        }
+    }
+
+private:
+    void watchProperties(xcb_window_t window) {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_x.c, window, XCB_CW_EVENT_MASK, &mask);
+    }
+    Connection m_x;
+};
 } // namespace
+
+QString display() {
+    return qEnvironmentVariable("TT_E2E_DISPLAY");
+}
+
+QString Xdo::run(const QStringList& args, int* exitCode) {
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display());
+    p.setProcessEnvironment(env);
+    p.start("xdotool", args);
+    p.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList Xdo::waitForWindows(qint64 pid, const QString& nameRegex, int ms) {
+    QDeadlineTimer deadline(ms);
+    TreeWatch watch;
+    do {
+        const QString out = run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible",
+                                 "--name", nameRegex});
+        if (!out.isEmpty())
+            return out.split('\n', Qt::SkipEmptyParts);
+    } while (watch.waitForChange(deadline));
+    return {};
+}
+
+bool Xdo::waitUntilGone(qint64 pid, const QString& nameRegex, int ms) {
+    QDeadlineTimer deadline(ms);
+    TreeWatch watch;
+    do {
+        if (run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible", "--name",
+                 nameRegex})
+                .isEmpty())
+            return true;
+    } while (watch.waitForChange(deadline));
+    return false;
+}
+
+int Xdo::waitForVisibleCount(qint64 pid, int count, int ms) {
+    QDeadlineTimer deadline(ms);
+    TreeWatch watch;
+    int shown = 0;
+    do {
+        shown = int(
+            run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible", "--name", ""})
+                .split('\n', Qt::SkipEmptyParts)
+                .size());
+        if (shown >= count)
+            break;
+    } while (watch.waitForChange(deadline));
+    return shown;
+}
 
 std::optional<std::pair<int, int>> clientSize(const QString& windowId) {
     Connection x;
@@ -148,10 +218,13 @@ bool Program::waitForExit(int ms) {
 }
 
 bool Program::closeAndWait(const QString& windowId, int attempts) {
-    for (int i = 0; i < attempts; ++i) {
+    // Qt on a bare X server lets close requests that come soon after the
+    // window appeared pass unanswered for a second or more; each attempt
+    // therefore clicks again every second for three seconds.
+    for (int i = 0; i < attempts * 3; ++i) {
         if (!requestClose(windowId))
             return false;
-        if (m_process.waitForFinished(3000))
+        if (m_process.waitForFinished(1000))
             return true;
     }
     // Say what is on the screen, for the failure report.

@@ -19,6 +19,10 @@ struct Xdo {
     // expression, waiting up to `ms`.
     static QStringList waitForWindows(qint64 pid, const QString& nameRegex, int ms = 10000);
     static bool waitUntilGone(qint64 pid, const QString& nameRegex, int ms = 10000);
+    // Waits up to `ms` until process `pid` shows at least `count` visible
+    // windows of any name (a popup, say, has none of its own); returns how many
+    // it shows then.
+    static int waitForVisibleCount(qint64 pid, int count, int ms = 10000);
 };
 
 // Client-area size of a window (X geometry of the top-level).
@@ -37,8 +41,9 @@ public:
     bool waitForExit(int ms = 15000);
     // Clicks the close box of `windowId` and waits for the program to end. On
     // this bare X server (no window manager) Qt now and then lets the first
-    // WM_DELETE_WINDOW pass unanswered while the machine is busy; a user would
-    // click again, and so does this.
+    // WM_DELETE_WINDOW requests pass unanswered (a plain Qt window does the
+    // same); a user would click again, and so does this, once a second for
+    // three seconds per attempt.
     bool closeAndWait(const QString& windowId, int attempts = 3);
     // Waits for the program's report that its window finished its first paint:
     // from then on it is what a user sees and can close.
