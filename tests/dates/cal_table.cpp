@@ -1,5 +1,5 @@
 // The base behaviour through the Gregorian table: arithmetic with the end-of-month
-// clamp and the FirstDate answers, week starts, range tests, the listed edge cases.
+// clamp and the FirstDate answers, week starts, range tests, the limits of each table.
 #include "cal_support.h"
 
 #include "dates/calendars.h"

@@ -42,7 +42,7 @@ TEST_P(RegExprExModeTest, PlaysScript) {
 }
 
 const ScriptCase kScripts[] = {
-    // the worked example, key by key
+    // the ro_RO date typed key by key
     {"", -1, "1", "1|", 0},
     {"", -1, "12", "12.|", 0},
     {"", -1, "120", "12.0|", 0},

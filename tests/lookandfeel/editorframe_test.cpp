@@ -1,4 +1,4 @@
-// Editor frame and button geometry: the date edit's worked example (121 x 21
+// Editor frame and button geometry: the date field of the main window (121 x 21
 // with a 17-pixel button), border colours, button layout marks, and the
 // ultra-flat button in its states rendered into an image.
 #include "lookandfeel/editorframe.h"

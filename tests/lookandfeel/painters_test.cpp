@@ -66,7 +66,7 @@ TEST(ArrowPoints, WorkedExamples) {
         {{0, 0, 16, 16}, false, apRight, P{QPoint(6, 5), QPoint(9, 8), QPoint(6, 11)}},
         // Taller than wide: proportional squares it vertically.
         {{0, 0, 15, 17}, true, apDown, P{QPoint(10, 7), QPoint(7, 10), QPoint(4, 7)}},
-        // The editor's arrow rectangle of the worked example.
+        // The arrow rectangle of the main window's date field.
         {{102, 3, 119, 18}, true, apDown, P{QPoint(113, 9), QPoint(110, 12), QPoint(107, 9)}},
     };
     for (const auto& c : cases)
