@@ -176,17 +176,18 @@ TEST_F(MainWindowTest, StoredLayoutAt96Dpi) {
 }
 
 TEST_F(MainWindowTest, LargerTextHeightScalesEveryControlInProportion) {
+    // At 144 dpi the window font measures 20 instead of 13: every stored
+    // position and size grows by 20/13, rounded to the nearest pixel (halves
+    // away from zero), the numbers written out here.
     TfrmMain w({}, 144);
-    const int n = w.textHeight();
-    ASSERT_GT(n, 13);
-    const auto s = [n](int v) { return platform::mulDiv(v, n, 13); };
+    ASSERT_EQ(w.textHeight(), 20) << "the window font must measure 20 at 144 dpi";
     EXPECT_EQ(w.font().pixelSize(), 17); // 11 * 144 / 96 rounded
-    EXPECT_EQ(w.size(), QSize(s(508), s(151)));
-    EXPECT_EQ(w.stsBar->geometry(), QRect(0, s(151) - s(19), s(508), s(19)));
-    EXPECT_EQ(w.btnIesiri->geometry(), QRect(s(175), s(65), s(130), s(25)));
-    EXPECT_EQ(w.dtaDataTransfer->geometry(), QRect(s(255), s(32), s(121), s(21)));
-    EXPECT_EQ(w.Label2->pos(), QPoint(s(96), s(35)));
-    EXPECT_EQ(w.Label1->pos(), QPoint(s(421), s(5)));
+    EXPECT_EQ(w.size(), QSize(782, 232));
+    EXPECT_EQ(w.stsBar->geometry(), QRect(0, 203, 782, 29));
+    EXPECT_EQ(w.btnIesiri->geometry(), QRect(269, 100, 200, 38));
+    EXPECT_EQ(w.dtaDataTransfer->geometry(), QRect(392, 49, 186, 32));
+    EXPECT_EQ(w.Label2->pos(), QPoint(148, 54));
+    EXPECT_EQ(w.Label1->pos(), QPoint(648, 8));
 }
 
 TEST_F(MainWindowTest, OnlyTheStatusBarFollowsAResize) {
