@@ -120,7 +120,7 @@ protected:
 };
 
 // OnChange fires once per change of the shown text; a separator that the
-// mask completes after a digit is a change of its own.
+// mask completes after a digit arrives in the same change as the digit.
 struct CommitCase {
     const char* name;
     const char* setup; // "", "null", "today", "bounds"
@@ -163,26 +163,26 @@ TEST_P(DateCommits, TextDateEventsAndFocus) {
 
 const CommitCase kCommits[] = {
     {"leaving without typing", "", "tab leave", "01.01.2008", kStart, 0, 0, "", false},
-    {"typed date, left", "", "tab type:15032008 leave", "15.03.2008", k15Mar, 10, 1, "", false},
-    {"typed date, Enter", "", "tab type:15032008 enter", "15.03.2008", k15Mar, 10, 1, "", true},
-    {"typed separators are taken", "", "tab type:15.03.2008 leave", "15.03.2008", k15Mar, 10, 1, "",
+    {"typed date, left", "", "tab type:15032008 leave", "15.03.2008", k15Mar, 8, 1, "", false},
+    {"typed date, Enter", "", "tab type:15032008 enter", "15.03.2008", k15Mar, 8, 1, "", true},
+    {"typed separators are taken", "", "tab type:15.03.2008 leave", "15.03.2008", k15Mar, 8, 1, "",
      false},
-    {"smart word", "", "tab type:today leave", "12.03.2008", kToday, 6, 1, "", false},
-    {"smart word with an offset", "", "tab type:today+3 enter", "15.03.2008", k15Mar, 8, 1, "",
+    {"smart word", "", "tab type:today leave", "12.03.2008", kToday, 4, 1, "", false},
+    {"smart word with an offset", "", "tab type:today+3 enter", "15.03.2008", k15Mar, 6, 1, "",
      true},
-    {"Escape abandons typing", "", "tab type:1503 esc", "01.01.2008", kStart, 7, 0, "", true},
+    {"Escape abandons typing", "", "tab type:1503 esc", "01.01.2008", kStart, 5, 0, "", true},
     {"Escape after Enter restores the value at focus entry", "", "tab type:15032008 enter esc",
-     "01.01.2008", kStart, 11, 2, "", true},
+     "01.01.2008", kStart, 9, 2, "", true},
     {"cleared and left is null", "", "tab bs leave", "", NullDate, 1, 1, "", false},
-    {"not a date is refused", "", "tab type:3102 leave", "31.02.", kStart, 6, 0, "Invalid Date",
+    {"not a date is refused", "", "tab type:3102 leave", "31.02.", kStart, 4, 0, "Invalid Date",
      true},
-    {"a partial date is refused", "", "tab type:120 enter", "12.0", kStart, 4, 0, "Invalid Date",
+    {"a partial date is refused", "", "tab type:120 enter", "12.0", kStart, 3, 0, "Invalid Date",
      true},
-    {"null on error", "null", "tab type:120 leave", "", NullDate, 5, 1, "", false},
-    {"today on error", "today", "tab type:120 leave", "12.03.2008", kToday, 5, 1, "", false},
-    {"inside the bounds", "bounds", "tab type:15032008 leave", "15.03.2008", k15Mar, 10, 1, "",
+    {"null on error", "null", "tab type:120 leave", "", NullDate, 4, 1, "", false},
+    {"today on error", "today", "tab type:120 leave", "12.03.2008", kToday, 4, 1, "", false},
+    {"inside the bounds", "bounds", "tab type:15032008 leave", "15.03.2008", k15Mar, 8, 1, "",
      false},
-    {"outside the bounds", "bounds", "tab type:15032009 leave", "15.03.2009", kStart, 10, 0,
+    {"outside the bounds", "bounds", "tab type:15032009 leave", "15.03.2009", kStart, 8, 0,
      "Value out of bounds", true},
 };
 
