@@ -175,13 +175,13 @@ void TcxCustomInnerTextEdit::processDoubleClick(QMouseEvent* press) {
 
 void TcxCustomInnerTextEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (!m_owner->IsDestroying())
+    if (m_owner && !m_owner->IsDestroying())
         m_owner->InnerFocusIn(event->reason());
 }
 
 void TcxCustomInnerTextEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!m_owner->IsDestroying())
+    if (m_owner && !m_owner->IsDestroying())
         m_owner->InnerFocusOut(event->reason());
 }
 
@@ -208,6 +208,7 @@ TcxCustomTextEdit::TcxCustomTextEdit(QWidget* parent,
 TcxCustomTextEdit::~TcxCustomTextEdit() {
     markDestroying();
     m_inner->removeEventFilter(this);
+    m_inner->forgetOwner();
 }
 
 void TcxCustomTextEdit::putKeyFilterFirst() {

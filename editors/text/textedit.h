@@ -122,6 +122,9 @@ public:
     QRect CaretRect() const { return cursorRect(); }
     // Handles a press as the platform handles a double click.
     void processDoubleClick(QMouseEvent* press);
+    // Called from the owner's destructor: Qt moves the focus away while the
+    // owner's bases are torn down, and that focus-out must not reach it.
+    void forgetOwner() { m_owner = nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
