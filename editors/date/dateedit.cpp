@@ -86,7 +86,7 @@ TcxCustomDateEditProperties::~TcxCustomDateEditProperties() {
 }
 
 TcxDateEditPropertiesValues& TcxCustomDateEditProperties::AssignedValues() {
-    return static_cast<TcxDateEditPropertiesValues&>(TcxCustomEditProperties::AssignedValues());
+    return static_cast<TcxDateEditPropertiesValues&>(TcxCustomTextEditProperties::AssignedValues());
 }
 
 void TcxCustomDateEditProperties::FormatChanged() {
