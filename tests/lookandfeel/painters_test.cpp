@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST(ArrowPoints, WorkedExamples) {
+TEST(ArrowPoints, SitInTheMiddleOfTheirRectangleForEachDirection) {
     using P = TcxArrowPoints;
     const struct {
         TRect rect;
