@@ -29,7 +29,7 @@ TcxEraDateTime record(int year, int month, int day, int hours = 0) {
 
 } // namespace
 
-TEST_F(GregorianTable, ListedEdgeCases) {
+TEST_F(GregorianTable, ArithmeticClampsAndWeekRulesAtTheBoundaries) {
     struct Case {
         const char* what;
         std::function<double()> actual;

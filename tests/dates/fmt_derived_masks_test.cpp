@@ -77,7 +77,7 @@ TEST_P(ShortDateFormats, DeriveItemsMasksAndEditFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, ShortDateFormats,
+    UnusualPatterns, ShortDateFormats,
     ::testing::Values(
         ShortDateCase{"yy/MM/dd", "1:YY|9:|2:MM|9:|3:DD", "!99/99/99;1; ", "yy/mm/dd",
                       R"x(\d\d\/((0?[1-9]|1[012])|('Jan')x"},
