@@ -5,6 +5,7 @@
 // the gallery's event lines for a typed commit, the DateOnError rows and an
 // out-of-bounds date with its error box.
 #include "data/dbsupport.h"
+#include "servercalls.h"
 #include "x11driver.h"
 
 #include <QDate>
@@ -41,24 +42,11 @@ protected:
         ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
         config = qEnvironmentVariable("TT_CONFIG");
         ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
+        ASSERT_EQ(server.error(), "");
     }
-    int calls() {
-        return std::stoi(admin.scalar("SELECT count(*) FROM export.transfer_calls").value());
-    }
-    bool waitForCalls(int n) {
-        for (int i = 0; i < 150; ++i) {
-            if (calls() >= n)
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-    std::string lastStartDate() {
-        return admin
-            .scalar("SELECT to_char(data_incep, 'YYYY-MM-DD HH24:MI:SS BC') "
-                    "FROM export.transfer_calls ORDER BY id DESC LIMIT 1")
-            .value_or("");
-    }
+    int calls() { return server.count(); }
+    bool waitForCalls(int n) { return server.waitFor(n); }
+    std::string lastStartDate() { return server.lastStartDate(); }
     // Starts the program in ro_RO with the window painted and focused.
     QString start(Program& program) {
         const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
@@ -81,6 +69,7 @@ protected:
 
     QString config;
     dbtest::Admin admin;
+    ServerCalls server{admin};
 };
 
 const QStringList kRomanian = {"LANG=ro_RO.UTF-8", "LC_ALL=", "LC_TIME="};

@@ -4,6 +4,7 @@
 // would), and the button sends that day to the server. Years before 1000 keep
 // their four digits (15.04.0008).
 #include "data/dbsupport.h"
+#include "servercalls.h"
 #include "x11driver.h"
 
 #include <QDeadlineTimer>
@@ -27,29 +28,12 @@ protected:
         ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
         config = qEnvironmentVariable("TT_CONFIG");
         ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
+        ASSERT_EQ(server.error(), "");
     }
 
-    int calls() {
-        return std::stoi(admin.scalar("SELECT count(*) FROM export.transfer_calls").value());
-    }
-
-    // Waits until the server has recorded `n` calls in all.
-    bool waitForCalls(int n) {
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired()) {
-            if (calls() >= n)
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-
-    std::string lastStartDate() {
-        return admin
-            .scalar("SELECT to_char(data_incep, 'YYYY-MM-DD HH24:MI:SS BC') "
-                    "FROM export.transfer_calls ORDER BY id DESC LIMIT 1")
-            .value_or("");
-    }
+    int calls() { return server.count(); }
+    bool waitForCalls(int n) { return server.waitFor(n); }
+    std::string lastStartDate() { return server.lastStartDate(); }
 
     // Copies the focused field's whole text the way a keyboard user does and
     // waits until the clipboard holds `expected`; answers what it last held.
@@ -68,6 +52,7 @@ protected:
 
     QString config;
     dbtest::Admin admin;
+    ServerCalls server{admin};
 };
 
 TEST_P(LocaleE2E, TypedFourDigitYearShowsAsTypedAndReachesTheServer) {

@@ -3,6 +3,7 @@
 // sends the null date; an unreachable server gives the error box and the
 // program goes on; an unreadable settings file fails the start.
 #include "data/dbsupport.h"
+#include "servercalls.h"
 #include "x11driver.h"
 
 #include <QDeadlineTimer>
@@ -10,75 +11,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
-#include <poll.h>
 
 using namespace e2e;
 
 namespace {
 const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
-
-// Tells the test when the server commits a recorded call: a trigger on the
-// call table notifies the channel, and this session listens on it, so a test
-// waits for the commit itself instead of polling the table.
-class CallNotices {
-public:
-    CallNotices() {
-        const auto& s = dbtest::server();
-        const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-        const char* values[] = {"127.0.0.1",         s.port.c_str(),          "talvon_export",
-                                s.superuser.c_str(), s.superpassword.c_str(), nullptr};
-        m_conn = PQconnectdbParams(keys, values, 0);
-        if (PQstatus(m_conn) != CONNECTION_OK) {
-            m_error = PQerrorMessage(m_conn);
-            return;
-        }
-        exec("CREATE OR REPLACE FUNCTION export.notify_transfer_call() RETURNS trigger "
-             "LANGUAGE plpgsql AS $$BEGIN PERFORM pg_notify('transfer_call', NEW.id::text); "
-             "RETURN NEW; END$$");
-        exec("CREATE OR REPLACE TRIGGER notify_transfer_call AFTER INSERT ON "
-             "export.transfer_calls FOR EACH ROW EXECUTE FUNCTION export.notify_transfer_call()");
-        exec("LISTEN transfer_call");
-    }
-    ~CallNotices() { PQfinish(m_conn); }
-    CallNotices(const CallNotices&) = delete;
-    CallNotices& operator=(const CallNotices&) = delete;
-
-    // Empty when the session is listening; else what went wrong.
-    const std::string& error() const { return m_error; }
-
-    // Blocks until at least one call was committed since the last wait, or the
-    // deadline passes.
-    bool waitForNotice(const QDeadlineTimer& deadline) {
-        for (;;) {
-            if (!PQconsumeInput(m_conn))
-                return false;
-            bool noticed = false;
-            while (PGnotify* n = PQnotifies(m_conn)) {
-                noticed = true;
-                PQfreemem(n);
-            }
-            if (noticed)
-                return true;
-            if (deadline.hasExpired())
-                return false;
-            pollfd fd{PQsocket(m_conn), POLLIN, 0};
-            ::poll(&fd, 1, int(std::clamp<qint64>(deadline.remainingTime(), 0, 60000)));
-        }
-    }
-
-private:
-    void exec(const char* sql) {
-        if (!m_error.empty())
-            return;
-        PGresult* r = PQexec(m_conn, sql);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK)
-            m_error = PQerrorMessage(m_conn);
-        PQclear(r);
-    }
-    PGconn* m_conn = nullptr;
-    std::string m_error;
-};
 
 class TransferE2E : public ::testing::Test {
 protected:
@@ -86,29 +23,12 @@ protected:
         ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
         config = qEnvironmentVariable("TT_CONFIG");
         ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
-        ASSERT_EQ(notices.error(), "");
+        ASSERT_EQ(server.error(), "");
     }
 
-    int calls() {
-        return std::stoi(admin.scalar("SELECT count(*) FROM export.transfer_calls").value());
-    }
-
-    // Waits until the server has recorded `n` calls in all.
-    bool waitForCalls(int n) {
-        const QDeadlineTimer deadline(15000);
-        do {
-            if (calls() >= n)
-                return true;
-        } while (notices.waitForNotice(deadline));
-        return false;
-    }
-
-    std::string lastStartDate() {
-        return admin
-            .scalar("SELECT to_char(data_incep, 'YYYY-MM-DD HH24:MI:SS BC') "
-                    "FROM export.transfer_calls ORDER BY id DESC LIMIT 1")
-            .value_or("");
-    }
+    int calls() { return server.count(); }
+    bool waitForCalls(int n) { return server.waitFor(n); }
+    std::string lastStartDate() { return server.lastStartDate(); }
 
     void press(const QString& window) {
         Xdo::run({"windowfocus", "--sync", window});
@@ -118,7 +38,7 @@ protected:
 
     QString config;
     dbtest::Admin admin;
-    CallNotices notices;
+    ServerCalls server{admin};
 };
 } // namespace
 
