@@ -785,11 +785,7 @@ void TcxRegExpr::checkCompiled() const {
 
 bool TcxRegExpr::FeedChar(QChar& c) {
     checkCompiled();
-    if (!m_automat->next(c))
-        return false;
-    if (m_completionEnabled && !m_automat->isFinal())
-        m_automat->completeLiterals();
-    return true;
+    return m_automat->feed(c, m_completionEnabled);
 }
 
 QString TcxRegExpr::FeedText(const QString& text) {
@@ -832,4 +828,8 @@ void TcxRegExpr::SetCompletionEnabled(bool enabled) {
 
 std::size_t TcxRegExpr::stateCount() const {
     return m_compiled ? m_automat->stateCount() : 0;
+}
+
+std::size_t TcxRegExpr::learntStateSets() const {
+    return m_compiled ? m_automat->nodeCount() : 0;
 }

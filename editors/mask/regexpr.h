@@ -114,6 +114,8 @@ public:
     const TcxLexems& lexems() const { return m_lexems; }
     // States of the compiled automaton, start state included; 0 when not compiled.
     std::size_t stateCount() const;
+    // State sets the automaton has learnt the steps of (bounded; see TcxRegExprAutomat).
+    std::size_t learntStateSets() const;
 
 private:
     void clear();

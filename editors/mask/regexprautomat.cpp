@@ -4,6 +4,10 @@
 
 #include "editors/mask/regexpr.h"
 
+#include "dates/formatsettings.h"
+
+#include <algorithm>
+
 TcxRegExprAutomat::TcxRegExprAutomat(TcxRegExpr* owner, std::unique_ptr<TcxRegExprParserAlts> tree)
     : m_owner(owner), m_tree(std::move(tree)) {}
 
@@ -238,73 +242,239 @@ bool TcxRegExprAutomat::singleLiteral(const TcxRegExprStates& set, QChar& c) {
     return true;
 }
 
-void TcxRegExprAutomat::push(TcxRegExprStates& next) {
-    if (m_depth == m_history.size())
-        m_history.emplace_back();
-    std::swap(m_history[m_depth], m_current);
-    ++m_depth;
-    std::swap(m_current, next);
+std::size_t TcxRegExprAutomat::hashOf(const TcxRegExprStates& states) {
+    std::size_t h = states.size();
+    for (const TcxRegExprState* state : states)
+        h = (h ^ state->m_index) * 0x100000001B3ull;
+    return h;
+}
+
+// The node of the set, taking its contents when it is new (`states` is left
+// empty or unspecified either way).
+std::uint32_t TcxRegExprAutomat::intern(TcxRegExprStates& states) {
+    const std::size_t h = hashOf(states);
+    auto [first, last] = m_nodeIndex.equal_range(h);
+    for (auto it = first; it != last; ++it) {
+        if (m_nodes[it->second].states == states)
+            return it->second;
+    }
+    const auto id = std::uint32_t(m_nodes.size());
+    Node& n = m_nodes.emplace_back();
+    n.final = holdsFinal(states);
+    m_nodeStates += states.size();
+    n.states = std::move(states);
+    states = TcxRegExprStates();
+    m_nodeIndex.emplace(h, id);
+    return id;
+}
+
+TcxRegExprAutomat::Node& TcxRegExprAutomat::node(std::uint32_t id) {
+    Node& n = m_nodes[id];
+    if (n.epoch != m_epoch) {
+        n.epoch = m_epoch;
+        n.literalKnown = false;
+        n.completionKnown = false;
+    }
+    return n;
+}
+
+// Forgets the learnt moves when the case rule or the format settings changed,
+// and the nodes outside the history when the memory bound was passed.
+void TcxRegExprAutomat::refresh() {
+    const bool caseRule = m_owner->CaseInsensitive();
+    const std::uint64_t gen = formatSettingsGeneration();
+    if (caseRule != m_caseRule || gen != m_settingsGen) {
+        m_caseRule = caseRule;
+        m_settingsGen = gen;
+        ++m_epoch;
+        std::fill(m_moves.begin(), m_moves.end(), Move());
+        m_moveCount = 0;
+    }
+    if (m_nodes.size() > m_compactNodes || m_nodeStates > m_compactStates)
+        compact();
+}
+
+void TcxRegExprAutomat::compact() {
+    std::vector<Node> kept;
+    std::vector<std::uint32_t> renumbered(m_nodes.size(), kNone);
+    auto keep = [&](std::uint32_t& id) {
+        if (renumbered[id] == kNone) {
+            renumbered[id] = std::uint32_t(kept.size());
+            kept.push_back(std::move(m_nodes[id]));
+        }
+        id = renumbered[id];
+    };
+    for (std::uint32_t& id : m_history)
+        keep(id);
+    keep(m_current);
+    m_nodes = std::move(kept);
+    m_nodeIndex.clear();
+    m_nodeStates = 0;
+    for (std::uint32_t id = 0; id < m_nodes.size(); ++id) {
+        m_nodes[id].completionKnown = false;
+        m_nodeStates += m_nodes[id].states.size();
+        m_nodeIndex.emplace(hashOf(m_nodes[id].states), id);
+    }
+    m_moves.assign(m_moves.size(), Move());
+    m_moveCount = 0;
+    m_compactNodes = std::max(kNodeBound, 2 * m_nodes.size());
+    m_compactStates = std::max(kNodeStateBound, 2 * m_nodeStates);
+}
+
+bool TcxRegExprAutomat::literalOf(std::uint32_t id, QChar& c) {
+    Node& n = node(id);
+    if (!n.literalKnown) {
+        n.literal = singleLiteral(n.states, n.literalChar);
+        n.literalKnown = true;
+    }
+    c = n.literalChar;
+    return n.literal;
+}
+
+std::uint32_t TcxRegExprAutomat::completionOf(std::uint32_t id, QChar& c) {
+    if (!node(id).completionKnown) {
+        candidates(m_nodes[id].states, m_scratch);
+        QChar literal;
+        std::uint32_t next = kNone;
+        if (singleLiteral(m_scratch, literal))
+            next = intern(m_scratch); // may move m_nodes
+        Node& n = m_nodes[id];
+        n.completion = next;
+        n.completionChar = literal;
+        n.completionKnown = true;
+    }
+    c = m_nodes[id].completionChar;
+    return m_nodes[id].completion;
+}
+
+TcxRegExprAutomat::Move* TcxRegExprAutomat::findMove(std::uint64_t key) {
+    if (m_moves.empty())
+        return nullptr;
+    const std::size_t mask = m_moves.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 40 & mask;; i = (i + 1) & mask) {
+        if (m_moves[i].key == key)
+            return &m_moves[i];
+        if (m_moves[i].key == 0)
+            return nullptr;
+    }
+}
+
+void TcxRegExprAutomat::addMove(const Move& move) {
+    if (2 * (m_moveCount + 1) > m_moves.size()) {
+        std::vector<Move> old(std::max<std::size_t>(64, 2 * m_moves.size()));
+        old.swap(m_moves);
+        m_moveCount = 0;
+        for (const Move& m : old) {
+            if (m.key != 0)
+                addMove(m);
+        }
+    }
+    const std::size_t mask = m_moves.size() - 1;
+    std::size_t i = (move.key * 0x9E3779B97F4A7C15ull) >> 40 & mask;
+    while (m_moves[i].key != 0)
+        i = (i + 1) & mask;
+    m_moves[i] = move;
+    ++m_moveCount;
+}
+
+void TcxRegExprAutomat::push(std::uint32_t next) {
+    m_history.push_back(m_current);
+    m_current = next;
 }
 
 void TcxRegExprAutomat::pop() {
-    --m_depth;
-    std::swap(m_current, m_history[m_depth]);
+    m_current = m_history.back();
+    m_history.pop_back();
 }
 
 void TcxRegExprAutomat::restart() {
-    m_depth = 0;
-    m_current.clear();
-    m_current.push_back(m_start.get());
+    m_history.clear();
+    // A compaction may have dropped or renumbered the start set's node.
+    TcxRegExprStates start{m_start.get()};
+    m_current = intern(start);
+}
+
+bool TcxRegExprAutomat::feed(QChar& c, bool complete) {
+    refresh();
+    if (!move(c))
+        return false;
+    if (complete)
+        completeFromHere();
+    return true;
 }
 
 bool TcxRegExprAutomat::next(QChar& c) {
-    const bool caseInsensitive = m_owner->CaseInsensitive();
+    refresh();
+    return move(c);
+}
+
+bool TcxRegExprAutomat::move(QChar& c) {
+    const std::uint64_t key = (std::uint64_t(m_current) << 16 | c.unicode()) + 1;
+    if (const Move* move = findMove(key)) {
+        c = QChar(move->result);
+        if (move->next == kNone)
+            return false;
+        push(move->next);
+        return true;
+    }
+    const bool caseInsensitive = m_caseRule;
     const QChar offered = c;
     auto accept = [&](TcxRegExprSimpleState* state) {
         return state->item()->check(c, caseInsensitive);
     };
     m_scratch.clear();
-    if (!walk(m_current, m_scratch, accept, false)) {
+    if (!walk(m_nodes[m_current].states, m_scratch, accept, false)) {
         c = offered;
         m_scratch.clear();
-        walk(m_current, m_scratch, accept, true);
+        walk(m_nodes[m_current].states, m_scratch, accept, true);
     }
-    if (m_scratch.empty())
+    Move move;
+    move.key = key;
+    move.result = c.unicode();
+    if (!m_scratch.empty())
+        move.next = intern(m_scratch);
+    addMove(move);
+    if (move.next == kNone)
         return false;
-    push(m_scratch);
+    push(move.next);
     return true;
 }
 
 void TcxRegExprAutomat::completeLiterals() {
+    refresh();
+    completeFromHere();
+}
+
+void TcxRegExprAutomat::completeFromHere() {
     // Every completed literal moves along a path of the automaton; a run longer
     // than its state count could only come from a cycle, so it is cut there.
     std::size_t guard = m_states.size() + 1;
-    while (!holdsFinal(m_current) && guard-- > 0) {
-        candidates(m_current, m_scratch);
+    while (!m_nodes[m_current].final && guard-- > 0) {
         QChar c;
-        if (!singleLiteral(m_scratch, c))
+        const std::uint32_t next = completionOf(m_current, c);
+        if (next == kNone)
             break;
-        push(m_scratch);
+        push(next);
         if (m_owner->OnLiteralAdded)
             m_owner->OnLiteralAdded(c);
     }
 }
 
 bool TcxRegExprAutomat::stepBack() {
+    refresh();
     if (m_owner->CompletionEnabled()) {
         QChar c;
-        while (m_depth > 0 && singleLiteral(m_current, c)) {
-            const TcxRegExprStates& previous = m_history[m_depth - 1];
-            candidates(previous, m_scratch);
+        while (!m_history.empty() && literalOf(m_current, c)) {
+            const std::uint32_t previous = m_history.back();
             QChar p;
-            if (!singleLiteral(m_scratch, p) || holdsFinal(previous))
+            if (m_nodes[previous].final || completionOf(previous, p) == kNone)
                 break;
             pop();
             if (m_owner->OnLiteralRemoved)
                 m_owner->OnLiteralRemoved();
         }
     }
-    if (m_depth == 0)
+    if (m_history.empty())
         return false;
     pop();
     return true;

@@ -2,8 +2,15 @@
 // the parse tree, keeps the current state set and a history of earlier sets,
 // and moves on one character at a time. Literal completion and the step back
 // over completed literals live here; TcxRegExpr supplies the switches and the
-// callbacks. Covered by tests/editors_mask/regexpr_test.cpp,
-// regexpr_pcre_test.cpp and fuzz/regexpr.
+// callbacks.
+//
+// Each state set met is kept once, as a node, and what a character does to a
+// node is remembered the first time it is worked out (a lazily built DFA over
+// the sets, as RE2 does): typing a mask's usual texts then costs a table look-up
+// per character. The memory is bounded; past the bound the nodes no longer in
+// the history are dropped and relearnt. A change of the case rule or of the
+// format settings (the separators' characters) forgets what was learnt. Covered by
+// tests/editors_mask/regexpr_test.cpp, regexpr_pcre_test.cpp and fuzz/regexpr.
 #pragma once
 
 #include "editors/mask/regexprparser.h"
@@ -11,7 +18,9 @@
 
 #include <QChar>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,15 +46,28 @@ public:
     bool build();
 
     bool next(QChar& c);
+    // next, then with `complete` the literals that follow until a final set.
+    bool feed(QChar& c, bool complete);
     bool stepBack();
     void restart();
     void completeLiterals();
-    bool isFinal() const { return holdsFinal(m_current); }
-    bool atStart() const { return !m_current.empty() && m_current.front() == m_start.get(); }
+    bool isFinal() const { return m_nodes[m_current].final; }
+    bool atStart() const {
+        const TcxRegExprStates& set = m_nodes[m_current].states;
+        return !set.empty() && set.front() == m_start.get();
+    }
 
-    const TcxRegExprStates& current() const { return m_current; }
-    std::size_t historyDepth() const { return m_depth; }
+    const TcxRegExprStates& current() const { return m_nodes[m_current].states; }
+    std::size_t historyDepth() const { return m_history.size(); }
     std::size_t stateCount() const { return m_states.size(); }
+    // Nodes learnt so far; for the tests of the memory bound.
+    std::size_t nodeCount() const { return m_nodes.size(); }
+
+    // Past either bound the learnt nodes outside the history are dropped at the
+    // next step. A history longer than the bound raises it to twice what it
+    // keeps, so the dropping stays rare however long the text.
+    static constexpr std::size_t kNodeBound = 1 << 14;
+    static constexpr std::size_t kNodeStateBound = 1 << 18;
 
 private:
     template <class Accept>
@@ -53,9 +75,45 @@ private:
     void candidates(const TcxRegExprStates& from, TcxRegExprStates& out);
     static bool holdsFinal(const TcxRegExprStates& set);
     static bool singleLiteral(const TcxRegExprStates& set, QChar& c);
-    void push(TcxRegExprStates& next);
-    void pop();
     std::uint32_t nextStamp();
+
+    // A state set met while stepping, and what is known about it.
+    struct Node {
+        TcxRegExprStates states;
+        bool final = false;
+        // Derived from the items; valid while epoch equals m_epoch.
+        std::uint64_t epoch = 0;
+        bool literalKnown = false;
+        bool literal = false; // the set is one literal character, literalChar
+        QChar literalChar;
+        // The set every candidate of this one gives when they are all the same
+        // literal: the node (kNone when not) and its character.
+        bool completionKnown = false;
+        std::uint32_t completion = 0;
+        QChar completionChar;
+    };
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // What a character offered at a node gives: the character as accepted (a
+    // case rule may rewrite it) and the next node, kNone when refused.
+    struct Move {
+        std::uint64_t key = 0; // node << 16 | offered character, plus one
+        std::uint32_t next = kNone;
+        char16_t result = 0;
+    };
+
+    bool move(QChar& c);
+    void completeFromHere();
+    std::uint32_t intern(TcxRegExprStates& states);
+    Node& node(std::uint32_t id);
+    void refresh();
+    void compact();
+    bool literalOf(std::uint32_t id, QChar& c);
+    std::uint32_t completionOf(std::uint32_t id, QChar& c);
+    Move* findMove(std::uint64_t key);
+    void addMove(const Move& move);
+    static std::size_t hashOf(const TcxRegExprStates& states);
+    void push(std::uint32_t next);
+    void pop();
 
     void collectStates(TcxRegExprParserAlts& alts);
     void addLeads(TcxRegExprState* state, TcxRegExprParserAlts& alts);
@@ -74,11 +132,20 @@ private:
     std::vector<std::pair<std::uint32_t, TcxRegExprState*>> m_edges;
     std::vector<TcxRegExprState*> m_successorPool;
 
-    TcxRegExprStates m_current;
-    // m_history[0 .. m_depth) are the earlier sets; entries past m_depth keep
-    // their capacity for reuse, so typing allocates nothing once warmed up.
-    std::vector<TcxRegExprStates> m_history;
-    std::size_t m_depth = 0;
+    std::vector<Node> m_nodes;
+    std::unordered_multimap<std::size_t, std::uint32_t> m_nodeIndex; // by hashOf(states)
+    std::size_t m_nodeStates = 0;                                    // states held by all nodes
+    std::size_t m_compactNodes = kNodeBound;
+    std::size_t m_compactStates = kNodeStateBound;
+    // Open addressing, linear probing; capacity a power of two, at most half full.
+    std::vector<Move> m_moves;
+    std::size_t m_moveCount = 0;
+    std::uint64_t m_epoch = 1;
+    bool m_caseRule = false;         // the case rule the moves were learnt under
+    std::uint64_t m_settingsGen = 0; // the format settings they were learnt under
+
+    std::uint32_t m_current = 0;
+    std::vector<std::uint32_t> m_history; // the earlier nodes, oldest first
     TcxRegExprStates m_scratch;
     std::vector<std::span<TcxRegExprState* const>> m_stack;
     std::uint32_t m_stamp = 0;

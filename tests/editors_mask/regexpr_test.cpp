@@ -3,6 +3,7 @@
 // a text is complete, literal completion and stepping back, case-insensitive
 // rewriting, the locale separators, and the bounds on state sets.
 #include "editors/mask/regexpr.h"
+#include "editors/mask/regexprautomat.h"
 #include "platform/locale.h"
 
 #include <QBuffer>
@@ -674,6 +675,68 @@ TEST_F(RegExprTest, RepeatedStatesStayBounded) {
     engine.SetCompletionEnabled(true);
     compile(engine, "(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)b");
     EXPECT_TRUE(engine.IsComplete());
+}
+
+// What a character does at a state set is learnt once and then looked up; the
+// answers must not change with the learning.
+TEST_F(RegExprTest, LearntStepsFollowTheCaseRule) {
+    TcxRegExpr engine;
+    engine.SetCaseInsensitive(true);
+    compile(engine, "[abc]d");
+    QChar a('A');
+    EXPECT_TRUE(engine.FeedChar(a));
+    EXPECT_EQ(a, QChar('a'));
+    engine.SetCaseInsensitive(false);
+    engine.Restart();
+    a = QChar('A');
+    EXPECT_FALSE(engine.FeedChar(a)); // the same step now refused
+    engine.SetCaseInsensitive(true);
+    engine.Restart();
+    a = QChar('A');
+    EXPECT_TRUE(engine.FeedChar(a));
+    EXPECT_EQ(a, QChar('a'));
+}
+
+TEST_F(RegExprTest, LearntStateSetsStayBoundedAndKeepTheirAnswers) {
+    // N alternatives each a distinct first character and a fixed second one:
+    // every first character leads to two state sets of its own, more than the
+    // bound in all.
+    const int n = int(TcxRegExprAutomat::kNodeBound) / 2 + 1000;
+    QString pattern;
+    for (int i = 0; i < n; ++i) {
+        if (i)
+            pattern += u'|';
+        pattern += QChar(char16_t(0x4E00 + i));
+        pattern += u'z';
+    }
+    TcxRegExpr engine;
+    engine.SetCompletionEnabled(true);
+    QString added;
+    engine.OnLiteralAdded = [&](QChar c) { added += c; };
+    compile(engine, pattern);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < n; ++i) {
+            engine.Restart();
+            added.clear();
+            QChar c(char16_t(0x4E00 + i));
+            ASSERT_TRUE(engine.FeedChar(c)) << i;
+            EXPECT_EQ(added, QString("z")) << i; // the second character completed
+            EXPECT_TRUE(engine.IsComplete());
+            QChar other(char16_t(0x4E00 + n));
+            engine.Restart();
+            EXPECT_FALSE(engine.FeedChar(other));
+        }
+    }
+    EXPECT_LE(engine.learntStateSets(), TcxRegExprAutomat::kNodeBound + 2);
+
+    // A text longer than the bound keeps every step of its history.
+    engine.SetCompletionEnabled(false);
+    compile(engine, "(x{1000}){40}");
+    EXPECT_EQ(engine.FeedText(QString(40000, u'x')), QString(40000, u'x'));
+    EXPECT_TRUE(engine.IsComplete());
+    for (int i = 0; i < 40000; ++i)
+        ASSERT_TRUE(engine.StepBack()) << i;
+    EXPECT_TRUE(engine.AtStart());
 }
 
 TEST_F(RegExprTest, LargeBraceCountsStayLinear) {
