@@ -13,6 +13,8 @@
 
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
@@ -37,11 +39,20 @@ void initResources() {
     initAppResources();
 }
 
+QIcon mainIcon() {
+    // Read as the PNG it is, by Qt's own reader: a QIcon made from the path,
+    // or a reader left to guess, asks the MIME database and loads every
+    // image-format plugin first, which costs start-up time and memory.
+    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     initResources();
     m_title = applicationTitleFromPath(QString::fromLocal8Bit(argv[0]));
     setApplicationName(m_title);
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(mainIcon());
     installErrorDisplay(m_title);
     loadLocale();
     platform::installTranslations();

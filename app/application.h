@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 
 namespace app {
@@ -38,6 +39,9 @@ void installErrorDisplay(const QString& title);
 
 // Registers the resources built into the program (the icon "MAINICON").
 void initResources();
+
+// The program's icon, "MAINICON" from the resources.
+QIcon mainIcon();
 
 // Runs the program: returns 0 after the window closed, 1 after a failed start.
 int runApplication(int argc, char** argv);

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 TEST(ApplicationIcon, MainIconIsEmbedded) {
@@ -11,4 +12,10 @@ TEST(ApplicationIcon, MainIconIsEmbedded) {
     ASSERT_FALSE(image.isNull()) << "resource :/MAINICON is missing";
     EXPECT_EQ(image.size(), QSize(32, 32));
     EXPECT_TRUE(image.hasAlphaChannel());
+
+    // The window's icon is read from it as a PNG, pixel for pixel.
+    const QIcon icon = app::mainIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage shown = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(image.format());
+    EXPECT_EQ(shown, image);
 }
