@@ -7,6 +7,7 @@
 #include "platform/exceptions.h"
 #include "platform/firstpaint.h"
 #include "platform/locale.h"
+#include "platform/localecache.h"
 #include "platform/localenotifier.h"
 #include "platform/messagebox.h"
 #include "platform/translations.h"
@@ -32,7 +33,8 @@ void loadLocale() {
     using platform::LocaleSettings;
     const QString name = LocaleSettings::localeNameFromEnvironment(
         std::getenv("LC_ALL"), std::getenv("LC_TIME"), std::getenv("LANG"));
-    platform::setCurrentLocale(LocaleSettings::fromIcu(name));
+    platform::setCurrentLocale(
+        platform::cachedLocaleFromIcu(name, platform::localeCacheDirectory()));
 }
 
 void initResources() {

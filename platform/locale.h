@@ -103,6 +103,8 @@ struct LocaleSettings {
     // everything else as written. The date patterns fromIcu reads are widened,
     // so that dates are shown, masked and typed with four-digit years.
     static QString withFourDigitYears(const QString& pattern);
+
+    bool operator==(const LocaleSettings&) const = default;
 };
 
 // The process-wide locale. Starts as the defaults above until the program or a
