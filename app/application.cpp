@@ -15,8 +15,8 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>

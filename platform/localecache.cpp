@@ -63,9 +63,8 @@ QByteArray encodeLocaleSettings(const LocaleSettings& s, const QDate& readOn) {
     return bytes;
 }
 
-std::optional<LocaleSettings> decodeLocaleSettings(const QByteArray& bytes,
-                                                   const QString& icuLocaleId,
-                                                   const QDate& readOn) {
+std::optional<LocaleSettings>
+decodeLocaleSettings(const QByteArray& bytes, const QString& icuLocaleId, const QDate& readOn) {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;

@@ -20,8 +20,7 @@ namespace platform {
 // the bytes are not a complete file of this program's format for that key.
 QByteArray encodeLocaleSettings(const LocaleSettings& settings, const QDate& readOn);
 std::optional<LocaleSettings> decodeLocaleSettings(const QByteArray& bytes,
-                                                   const QString& icuLocaleId,
-                                                   const QDate& readOn);
+                                                   const QString& icuLocaleId, const QDate& readOn);
 
 // LocaleSettings::fromIcu(icuLocaleId) through the file kept in `directory`
 // (created when missing). A directory that cannot be written only costs the

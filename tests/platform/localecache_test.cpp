@@ -95,8 +95,7 @@ TEST_F(LocaleCache, AFileThatDoesNotFitIsReadAgainAndReplaced) {
         // Replaced: the next read takes the new file as it stands.
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(platform::decodeLocaleSettings(f.readAll(), name, QDate(2026, 12, 13)),
-                  fromIcu);
+        EXPECT_EQ(platform::decodeLocaleSettings(f.readAll(), name, QDate(2026, 12, 13)), fromIcu);
     }
 
     // The next day the same file is read from ICU again.
