@@ -67,7 +67,7 @@ public:
     // next step. A history longer than the bound raises it to twice what it
     // keeps, so the dropping stays rare however long the text.
     static constexpr std::size_t kNodeBound = 1 << 14;
-    static constexpr std::size_t kNodeStateBound = 1 << 18;
+    static constexpr std::size_t kNodeStateBound = 1 << 21;
 
 private:
     template <class Accept>
