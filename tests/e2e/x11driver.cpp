@@ -174,9 +174,14 @@ bool requestClose(const QString& windowId) {
     ev.type = x.atom("WM_PROTOCOLS");
     ev.data.data32[0] = x.atom("WM_DELETE_WINDOW");
     ev.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x.c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-    xcb_flush(x.c);
-    return true;
+    // The request is checked, a round trip, before the connection closes: an
+    // X server may drop what a client sent just before it hung up, and the
+    // close request with it.
+    xcb_generic_error_t* error = xcb_request_check(
+        x.c, xcb_send_event_checked(x.c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT,
+                                    reinterpret_cast<const char*>(&ev)));
+    free(error);
+    return error == nullptr;
 }
 
 Program::Program(const QStringList& extraEnv) {
@@ -218,12 +223,10 @@ bool Program::waitForExit(int ms) {
 }
 
 bool Program::closeAndWait(const QString& windowId, int attempts) {
-    // Qt on a bare X server lets close requests that come soon after the
-    // window appeared pass unanswered for a second or more; each attempt
-    // therefore clicks again every second for three seconds.
     for (int i = 0; i < attempts * 3; ++i) {
+        // A window already gone refuses the request: the program is ending.
         if (!requestClose(windowId))
-            return false;
+            return m_process.waitForFinished(5000);
         if (m_process.waitForFinished(1000))
             return true;
     }

@@ -27,7 +27,8 @@ struct Xdo {
 
 // Client-area size of a window (X geometry of the top-level).
 std::optional<std::pair<int, int>> clientSize(const QString& windowId);
-// Sends WM_DELETE_WINDOW, as a close box would.
+// Sends WM_DELETE_WINDOW, as a close box would; false when the server refused
+// it (no such window).
 bool requestClose(const QString& windowId);
 // The text of the CLIPBOARD selection as its owner hands it out (UTF-8),
 // waiting up to `ms` for the answer; nothing when no one owns it.
