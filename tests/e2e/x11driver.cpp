@@ -177,9 +177,9 @@ bool requestClose(const QString& windowId) {
     // The request is checked, a round trip, before the connection closes: an
     // X server may drop what a client sent just before it hung up, and the
     // close request with it.
-    xcb_generic_error_t* error = xcb_request_check(
-        x.c, xcb_send_event_checked(x.c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT,
-                                    reinterpret_cast<const char*>(&ev)));
+    xcb_generic_error_t* error =
+        xcb_request_check(x.c, xcb_send_event_checked(x.c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT,
+                                                      reinterpret_cast<const char*>(&ev)));
     free(error);
     return error == nullptr;
 }
