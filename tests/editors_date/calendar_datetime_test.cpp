@@ -338,3 +338,14 @@ TEST_F(CalendarDateTime, NativeLookFollowsTheStyleAndPalette) {
     EXPECT_NE(green.pixelColor(probe), native.pixelColor(probe));
     EXPECT_GT(green.pixelColor(probe).green(), green.pixelColor(probe).red() + 40);
 }
+
+TEST_F(CalendarDateTime, TabIntoTheTimeEditorTypeAndEnter) {
+    QSignalSpy picked(cal, &TcxCustomCalendar::datePicked);
+    QTest::keyClick(cal, Qt::Key_Right); // 13 March
+    QTest::keyClick(cal, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cal->timeEdit()->innerEdit());
+    QTest::keyClicks(QApplication::focusWidget(), "715");
+    EXPECT_EQ(cal->timeEdit()->text(), "07:15:00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    expectPicked(picked, ymd(2008, 3, 13) + 7 * kHour + 15 * kMinute);
+}
