@@ -349,3 +349,13 @@ TEST_F(CalendarDateTime, TabIntoTheTimeEditorTypeAndEnter) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     expectPicked(picked, ymd(2008, 3, 13) + 7 * kHour + 15 * kMinute);
 }
+
+TEST_F(CalendarDateTime, EnterOnAFocusedButtonPressesIt) {
+    QSignalSpy picked(cal, &TcxCustomCalendar::datePicked);
+    QTest::keyClick(cal, Qt::Key_Tab);                         // time editor
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Today
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Now
+    ASSERT_EQ(QApplication::focusWidget(), cal->nowButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    expectPicked(picked, ymd(2008, 3, 12) + 10 * kHour + 20 * kMinute);
+}
