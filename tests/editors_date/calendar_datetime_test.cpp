@@ -359,3 +359,20 @@ TEST_F(CalendarDateTime, EnterOnAFocusedButtonPressesIt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     expectPicked(picked, ymd(2008, 3, 12) + 10 * kHour + 20 * kMinute);
 }
+
+TEST_F(CalendarDateTime, OwnerSetsTheTimeFormat) {
+    useLocale("en_US");
+    timeformat::rebuildMasks();
+    const int width24 = cal->layout().timeEditWidth();
+    cal->setUse24HourFormat(false);
+    EXPECT_FALSE(cal->timeEdit()->Properties().Use24HourFormat());
+    EXPECT_EQ(cal->timeEdit()->text(), "10:30:00 AM");
+    EXPECT_GT(cal->layout().timeEditWidth(), width24);
+    EXPECT_EQ(cal->timeEdit()->geometry(), cal->layout().timeEditRect().toQRect());
+    cal->setTimeFormat(tfHour);
+    EXPECT_EQ(cal->TimeFormat(), tfHour);
+    EXPECT_EQ(cal->timeEdit()->text(), "10 AM");
+    // The minutes the format hides are kept.
+    EXPECT_NEAR(cal->Time(), 10 * kHour + 30 * kMinute, 1e-9);
+    timeformat::rebuildMasks();
+}
