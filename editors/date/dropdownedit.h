@@ -6,7 +6,7 @@
 // OnCloseUp (hidden). The content is left to the layer above. The drop-down
 // button sits at the right inside the frame: hot only while the mouse is over
 // it, pressed only while the left button holds it down.
-// Covered by tests/editors_date/dropdown_edit_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and nativelook_test.cpp.
 #pragma once
 
 #include "editors/date/dropdowneditproperties.h"
@@ -72,6 +72,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // With the native style on, frame and button come from the current QStyle.
+    void paintEvent(QPaintEvent* event) override;
 
     virtual bool CanDropDown() const { return false; }
     // Creates and wires the window; the most derived constructor calls it.
