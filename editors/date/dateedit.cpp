@@ -8,6 +8,7 @@
 #include "dates/converterror.h"
 #include "dates/datetext.h"
 #include "editors/date/calendarpopup.h"
+#include "editors/date/dateeditmaskstandardmode.h"
 #include "editors/date/popupwindowdateedit.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
@@ -208,9 +209,31 @@ void TcxCustomDateEditProperties::Assign(const TcxCustomEditProperties& source) 
     Changed();
 }
 
-QString TcxCustomDateEditProperties::EmptyText(bool) const {
-    // The date kind: the mask's blank text (empty without a mask).
-    return EmptyString();
+bool TcxCustomDateEditProperties::UsesGeneratedDateTimeMask() const {
+    return m_kind == ckDateTime && InputKind() == ikMask && MaskKind() == emkStandard &&
+           EditMask() == GlobalFormatController()->StandardDateTimeMask();
+}
+
+std::unique_ptr<TcxMaskEditCustomMode>
+TcxCustomDateEditProperties::CreateMode(TcxEditMaskKind kind, IcxMaskTextTarget* editor) const {
+    if (kind == emkStandard)
+        return std::make_unique<TcxDateEditMaskStandardMode>(editor, this);
+    return TcxCustomPopupEditProperties::CreateMode(kind, editor);
+}
+
+QString TcxCustomDateEditProperties::EmptyText(bool editing) const {
+    // The mask's blank text (empty without a mask).
+    QString text = EmptyString();
+    if (!editing || !UsesGeneratedDateTimeMask())
+        return text;
+    // The time portion as the zero date shows it: a blank date whose time was
+    // left untouched counts as empty.
+    const QString zero = DateToText(true, true, false, 0.0);
+    const int n = TcxFormatController::FormatTextLength(GlobalFormatController()->TimeFormatInfo());
+    if (n <= 0 || n > text.size() || n > zero.size())
+        return text;
+    text.replace(text.size() - n, n, zero.right(n));
+    return text;
 }
 
 bool TcxCustomDateEditProperties::NeedsTime(double value, bool editing) const {

@@ -85,8 +85,14 @@ public:
     bool MinDateActive() const;
     bool MaxDateActive() const;
 
-    // The text that counts as no date.
+    // The text that counts as no date. While editing over the generated
+    // classic date-and-time mask: a blank date with an untouched (zero) time.
     QString EmptyText(bool editing) const;
+    // Kind date and time with classic mask input over the generated mask.
+    bool UsesGeneratedDateTimeMask() const;
+    // The date edit's own classic mode for emkStandard.
+    std::unique_ptr<TcxMaskEditCustomMode> CreateMode(TcxEditMaskKind kind,
+                                                      IcxMaskTextTarget* editor) const override;
     // Whether a value's time of day stays in its text.
     bool NeedsTime(double value, bool editing) const;
     // The edit text of a date (validation's normal form).
