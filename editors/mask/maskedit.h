@@ -104,6 +104,9 @@ protected:
 
     void SelectAll() override;
     void SetShownText(const QString& text) override;
+    // The classic mask shows its caret as a one-character selection: plain
+    // Left and Right move it through the mode instead of collapsing it.
+    bool KeyDown(QKeyEvent* event) override;
     // Whether a text stored into the editor passes through the mask (a
     // descendant may show its unfocused text as it is).
     virtual bool ShownTextThroughMask() const { return true; }
