@@ -2,19 +2,23 @@
 #include "editors/date/calendar.h"
 
 #include "dates/datecaptions.h"
+#include "dates/datetext.h"
 #include "dates/formatcontroller.h"
 #include "editors/date/calendaraccessible.h"
 #include "editors/date/calendarstrings.h"
 #include "editors/date/monthlist.h"
 #include "lookandfeel/office11painter.h"
+#include "platform/clock.h"
 #include "platform/textmetrics.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -41,47 +45,6 @@ void hLine(QPainter& canvas, int x1, int x2, int y, TColor color) {
 
 } // namespace
 
-// The push buttons of the bottom row, drawn by the calendar's painter. For the
-// date-only calendar they are no tab stops: the calendar keeps the keys.
-class TcxCustomCalendar::Button : public QAbstractButton {
-public:
-    Button(TcxCustomCalendar* calendar, TDateButton tag) : QAbstractButton(calendar), m_tag(tag) {
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
-        connect(this, &QAbstractButton::clicked, calendar,
-                [calendar, tag] { calendar->buttonClicked(tag); });
-    }
-    TDateButton tag() const { return m_tag; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        auto* calendar = static_cast<TcxCustomCalendar*>(parentWidget());
-        const auto painter = calendar->painter();
-        lookandfeel::TcxButtonState state = lookandfeel::cxbsNormal;
-        if (!isEnabled())
-            state = lookandfeel::cxbsDisabled;
-        else if (isDown())
-            state = lookandfeel::cxbsPressed;
-        else if (underMouse() && painter->ButtonHotTracks())
-            state = lookandfeel::cxbsHot;
-        QPainter canvas(this);
-        canvas.setFont(font());
-        painter->PaintButton(canvas, TRect{0, 0, width(), height()}, state, clDefault, clDefault,
-                             true, text());
-    }
-    void enterEvent(QEnterEvent* e) override {
-        update();
-        QAbstractButton::enterEvent(e);
-    }
-    void leaveEvent(QEvent* e) override {
-        update();
-        QAbstractButton::leaveEvent(e);
-    }
-
-private:
-    TDateButton m_tag;
-};
-
 TcxCustomCalendar::TcxCustomCalendar(QWidget* parent) : QWidget(parent) {
     // Screen readers see the day grid as a table of dated cells.
     static const bool accessible =
@@ -90,14 +53,30 @@ TcxCustomCalendar::TcxCustomCalendar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_todayButton = new Button(this, btnToday);
-    m_clearButton = new Button(this, btnClear);
+    // The time editor first: it leads the tab order of the date-and-time kind.
+    m_timeEdit = new TcxTimeEdit(this);
+    m_timeEdit->Properties().setCircular(true);
+    m_timeEdit->Style().setMaster(&m_lookAndFeel);
+    m_timeEdit->hide();
+    m_timeEdit->innerEdit()->installEventFilter(this);
+    connect(m_timeEdit, &TcxTimeEdit::timeChanged, this, [this] { timeChanged(); });
+    m_clock = new TcxClock(this);
+    m_clock->LookAndFeel().setMaster(&m_lookAndFeel);
+    m_clock->hide();
+    const std::array<TDateButton, 4> tags = {btnToday, btnNow, btnClear, btnOk};
+    for (size_t i = 0; i < tags.size(); ++i) {
+        auto* button = new TcxButton(this);
+        button->setTag(tags[i]);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->LookAndFeel().setMaster(&m_lookAndFeel);
+        const TDateButton tag = tags[i];
+        connect(button, &QAbstractButton::clicked, this, [this, tag] { buttonClicked(tag); });
+        m_buttons[i] = button;
+    }
+    okButton()->setDefault(true);
     m_monthList = std::make_unique<TcxMonthListBox>(this);
-    m_lookAndFeel.OnChanged = [this](lookandfeel::TcxLookAndFeel*, auto) {
-        Recalculate();
-        m_todayButton->update();
-        m_clearButton->update();
-    };
+    m_lookAndFeel.OnChanged = [this](lookandfeel::TcxLookAndFeel*, auto) { Recalculate(); };
     updateButtons();
     Recalculate();
 }
@@ -105,14 +84,6 @@ TcxCustomCalendar::TcxCustomCalendar(QWidget* parent) : QWidget(parent) {
 TcxCustomCalendar::~TcxCustomCalendar() {
     m_lookAndFeel.OnChanged = nullptr;
     m_repeatTimer.stop();
-}
-
-QAbstractButton* TcxCustomCalendar::todayButton() const {
-    return m_todayButton;
-}
-
-QAbstractButton* TcxCustomCalendar::clearButton() const {
-    return m_clearButton;
 }
 
 lookandfeel::TcxLookAndFeelPainterClass TcxCustomCalendar::painter() const {
@@ -169,15 +140,71 @@ void TcxCustomCalendar::setColor(TColor value) {
     if (m_color == value)
         return;
     m_color = value;
+    m_clock->setColor(value);
     update();
+}
+
+void TcxCustomCalendar::setKind(TcxCalendarKind value) {
+    if (m_kind == value)
+        return;
+    m_kind = value;
+    Recalculate();
+}
+
+TcxTimeEditTimeFormat TcxCustomCalendar::TimeFormat() const {
+    return m_timeEdit->Properties().TimeFormat();
+}
+
+void TcxCustomCalendar::setTimeFormat(TcxTimeEditTimeFormat value) {
+    if (TimeFormat() == value)
+        return;
+    m_timeEdit->Properties().setTimeFormat(value);
+    Recalculate();
+}
+
+bool TcxCustomCalendar::Use24HourFormat() const {
+    return m_timeEdit->Properties().Use24HourFormat();
+}
+
+void TcxCustomCalendar::setUse24HourFormat(bool value) {
+    if (Use24HourFormat() == value)
+        return;
+    m_timeEdit->Properties().setUse24HourFormat(value);
+    Recalculate();
+}
+
+double TcxCustomCalendar::Time() const {
+    return m_timeEdit->Time();
+}
+
+void TcxCustomCalendar::setTime(double value) {
+    m_timeEdit->setTime(value);
+    m_clock->setTime(m_timeEdit->Time());
+}
+
+TDateTime TcxCustomCalendar::PickedDateTime() const {
+    const TDateTime selected = SelectedDate();
+    if (m_kind != ckDateTime || selected == NullDate)
+        return selected;
+    const TDateTime day = DatePart(selected);
+    return day + (day >= 0 ? 1 : -1) * Time();
+}
+
+void TcxCustomCalendar::timeChanged() {
+    m_clock->setTime(m_timeEdit->Time());
+    // The title shows the picked moment.
+    QRect band(0, 0, width(), m_layout.headerHeight() - 1);
+    if (!m_flat)
+        band.adjust(1, 1, -1, -1);
+    update(band);
 }
 
 void TcxCustomCalendar::updateButtons() {
     // The captions are resource strings, read again at each rebuild.
-    m_todayButton->setText(cxGetCalendarString(cxSDatePopupToday));
-    m_clearButton->setText(cxGetCalendarString(cxSDatePopupClear));
-    m_todayButton->setVisible(m_dateButtons.contains(btnToday));
-    m_clearButton->setVisible(m_dateButtons.contains(btnClear));
+    todayButton()->setText(cxGetCalendarString(cxSDatePopupToday));
+    nowButton()->setText(cxGetCalendarString(cxSDatePopupNow));
+    clearButton()->setText(cxGetCalendarString(cxSDatePopupClear));
+    okButton()->setText(cxGetCalendarString(cxSDatePopupOK));
 }
 
 // Metrics.
@@ -210,12 +237,21 @@ TcxCalendarLayout::Input TcxCustomCalendar::layoutInput() const {
     in.weekNumberWidth = QFontMetrics(weekNumberFont()).horizontalAdvance(QStringLiteral("99"));
     in.todayVisible = m_dateButtons.contains(btnToday);
     in.clearVisible = m_dateButtons.contains(btnClear);
+    in.nowVisible = m_dateButtons.contains(btnNow);
+    in.dateTime = m_kind == ckDateTime;
+    const bool visible[4] = {in.todayVisible, in.dateTime && in.nowVisible, in.clearVisible,
+                             in.dateTime};
     int widest = 0;
-    if (in.todayVisible)
-        widest = std::max(widest, fm.horizontalAdvance(m_todayButton->text()));
-    if (in.clearVisible)
-        widest = std::max(widest, fm.horizontalAdvance(m_clearButton->text()));
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        if (visible[i])
+            widest = std::max(widest, fm.horizontalAdvance(m_buttons[i]->text()));
+    }
     in.widestButtonCaption = widest;
+    if (in.dateTime) {
+        const QSize timeSize = m_timeEdit->sizeHint();
+        in.timeEditWidth = timeSize.width();
+        in.timeEditHeight = timeSize.height();
+    }
     in.arrowsForYear = m_arrowsForYear;
     in.flat = m_flat;
     in.weekNumbers = m_weekNumbers;
@@ -241,12 +277,26 @@ TcxCalendarLayout::Input TcxCustomCalendar::layoutInput() const {
 void TcxCustomCalendar::Recalculate() {
     m_layout.calculate(layoutInput());
     setFixedSize(CalcSize());
-    const TRect today = m_layout.todayButtonRect();
-    const TRect clear = m_layout.clearButtonRect();
-    if (!today.isEmpty())
-        m_todayButton->setGeometry(today.toQRect());
-    if (!clear.isEmpty())
-        m_clearButton->setGeometry(clear.toQRect());
+    // The buttons and the time editor are tab stops of the date-and-time kind
+    // only; the date kind keeps every key, Tab included, for itself.
+    const bool dateTime = m_kind == ckDateTime;
+    const Qt::FocusPolicy childFocus = dateTime ? Qt::StrongFocus : Qt::NoFocus;
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        TcxButton* button = m_buttons[i];
+        const TRect r = m_layout.buttonRect(int(i));
+        button->setFocusPolicy(childFocus);
+        button->setVisible(!r.isEmpty());
+        if (!r.isEmpty())
+            button->setGeometry(r.toQRect());
+    }
+    m_timeEdit->innerEdit()->setFocusPolicy(childFocus);
+    m_timeEdit->setVisible(dateTime);
+    m_clock->setVisible(dateTime);
+    if (dateTime) {
+        m_timeEdit->setGeometry(m_layout.timeEditRect().toQRect());
+        m_clock->setGeometry(m_layout.clockRect().toQRect());
+        m_clock->setColor(m_color);
+    }
     updateGeometry();
     update();
 }
@@ -402,12 +452,33 @@ void TcxCustomCalendar::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (!wasDown)
         return;
+    if (m_kind == ckDateTime) {
+        // A click only selects; a double click or a button picks.
+        if (SelectedDate() != NullDate)
+            SetFirstDate(DatePart(SelectedDate()));
+        return;
+    }
     const QPoint p = m_mousePos;
     if (!rect().contains(p) || contains(m_layout.monthCaptionRect(), p) ||
         (m_arrowsForYear && contains(m_layout.yearCaptionRect(), p)))
         return;
     if (const TDateTime d = DateAtPoint(p); d != NullDate)
-        emit datePicked(SelectedDate());
+        emit datePicked(PickedDateTime());
+    RequestClose(ccrAccept);
+}
+
+void TcxCustomCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_kind != ckDateTime || event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    m_mousePos = event->position().toPoint();
+    const TDateTime d = DateAtPoint(m_mousePos);
+    if (d == NullDate)
+        return;
+    m_leftDown = false;
+    SetSelectedDate(d, true);
+    emit datePicked(PickedDateTime());
     RequestClose(ccrAccept);
 }
 
@@ -434,9 +505,41 @@ void TcxCustomCalendar::wheelEvent(QWheelEvent* event) {
 
 // Keyboard.
 
-bool TcxCustomCalendar::focusNextPrevChild(bool) {
+bool TcxCustomCalendar::focusNextPrevChild(bool next) {
     // The date-only calendar handles Tab itself.
-    return false;
+    if (m_kind != ckDateTime)
+        return false;
+    // The date-and-time kind gives Tab up: it moves through the grid, the time
+    // editor and the visible buttons in their order.
+    std::vector<QWidget*> stops{this, m_timeEdit->innerEdit()};
+    for (TcxButton* button : m_buttons) {
+        if (button->isVisibleTo(this) && button->isEnabled())
+            stops.push_back(button);
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    int index = 0;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        if (focus && (focus == stops[i] || stops[i]->isAncestorOf(focus)))
+            index = int(i);
+    }
+    const int n = int(stops.size());
+    index = (index + (next ? 1 : n - 1)) % n;
+    stops[size_t(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool TcxCustomCalendar::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the time editor presses the default button ("OK").
+    if (watched == m_timeEdit->innerEdit() && event->type() == QEvent::KeyPress &&
+        m_kind == ckDateTime) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+            buttonClicked(btnOk);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TcxCustomCalendar::keyPressEvent(QKeyEvent* event) {
@@ -451,21 +554,48 @@ void TcxCustomCalendar::keyPressEvent(QKeyEvent* event) {
 // Date buttons.
 
 void TcxCustomCalendar::buttonClicked(TDateButton tag) {
-    // The date-only calendar has no clock: its time stays midnight.
+    // The date kind has no clock: its time stays midnight.
+    const double clockTime = m_kind == ckDateTime ? m_clock->Time() : 0.0;
     TDateTime picked = NullDate;
-    if (tag == btnToday)
-        picked = TcxCalendarDates::today();
+    switch (tag) {
+    case btnClear:
+        break;
+    case btnNow: {
+        const platform::LocalDateTime now = platform::now();
+        picked = TcxCalendarDates::today() + (now.hour * 3600000.0 + now.minute * 60000.0 +
+                                              now.second * 1000.0 + now.millisecond) /
+                                                 86400000.0;
+        break;
+    }
+    case btnToday:
+        picked = TcxCalendarDates::today() + clockTime;
+        break;
+    case btnOk: {
+        // With no day selected there is nothing to add the time to.
+        const TDateTime selected = SelectedDate();
+        if (selected != NullDate) {
+            const TDateTime day = DatePart(selected);
+            picked = day + (day >= 0 ? 1 : -1) * clockTime;
+        }
+        break;
+    }
+    }
+    if (m_kind == ckDateTime) {
+        m_clock->setTime(picked == NullDate ? 0.0 : TimePart(picked));
+        m_timeEdit->setTime(m_clock->Time());
+    }
     if (tag == btnClear)
         emit clearPressed();
     SetSelectedDate(picked, true);
-    emit datePicked(SelectedDate());
+    emit datePicked(PickedDateTime());
     RequestClose(ccrAccept);
 }
 
 void TcxCustomCalendar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        m_todayButton->setFont(font());
-        m_clearButton->setFont(font());
+        for (TcxButton* button : m_buttons)
+            button->setFont(font());
+        m_timeEdit->setFont(font());
         Recalculate();
     }
     QWidget::changeEvent(event);
@@ -473,31 +603,84 @@ void TcxCustomCalendar::changeEvent(QEvent* event) {
 
 // Painting.
 
+void TcxCustomCalendar::paintHeaderBand(QPainter& canvas, const TRect& r) const {
+    // The native look draws the band as the style's header section.
+    QStyleOptionHeader option;
+    option.initFrom(this);
+    option.rect = r.toQRect();
+    option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.orientation = Qt::Horizontal;
+    style()->drawControl(QStyle::CE_HeaderSection, &option, &canvas, this);
+}
+
+void TcxCustomCalendar::paintTitle(QPainter& canvas) const {
+    const auto p = painter();
+    TRect r = m_layout.titleRect();
+    QColor textColor = rgb(p->HeaderTextColor());
+    if (nativeLook()) {
+        paintHeaderBand(canvas, r);
+        textColor = palette().color(QPalette::ButtonText);
+    } else {
+        TcxCustomLookAndFeelPainter::fillRect(canvas, r, p->HeaderFillColor());
+        if (m_flat) {
+            hLine(canvas, r.left, r.right, r.bottom - 1, clBtnText);
+            r.bottom -= 1;
+        } else {
+            TcxCustomLookAndFeelPainter::frame3D(canvas, r, clBtnHighlight, clBtnShadow);
+            r = r.inset(1);
+        }
+    }
+    const TDateTime picked = PickedDateTime();
+    if (picked == NullDate)
+        return;
+    canvas.setFont(font());
+    canvas.setPen(textColor);
+    canvas.drawText(r.toQRect(), Qt::AlignCenter | Qt::TextSingleLine,
+                    DateToText(false, true, false, picked));
+}
+
 void TcxCustomCalendar::paintHeader(QPainter& canvas) const {
     const auto p = painter();
+    const bool dateTime = m_kind == ckDateTime;
+    const bool native = nativeLook();
     const TColor headerColor = p->HeaderFillColor();
     const TRect header = m_layout.headerRect();
-    TcxCustomLookAndFeelPainter::fillRect(canvas, header, headerColor);
+    if (native)
+        paintHeaderBand(canvas, header);
+    else
+        TcxCustomLookAndFeelPainter::fillRect(canvas, header, headerColor);
 
     for (int i = 0; i < m_layout.arrowCount(); ++i) {
         TRect r = m_layout.arrowRect(i);
-        if (m_flat && !isOffice11()) {
+        const bool previous =
+            i == TcxCalendarLayout::arPrevMonth || i == TcxCalendarLayout::arPrevYear;
+        if (native) {
+            QStyleOption option;
+            option.initFrom(this);
+            option.rect = r.toQRect();
+            style()->drawPrimitive(previous ? QStyle::PE_IndicatorArrowLeft
+                                            : QStyle::PE_IndicatorArrowRight,
+                                   &option, &canvas, this);
+            continue;
+        }
+        if (m_flat && !dateTime && !isOffice11()) {
             r.top += 1;
             r.bottom -= 1;
         }
         TcxCustomLookAndFeelPainter::fillRect(canvas, r, headerColor);
-        const bool previous =
-            i == TcxCalendarLayout::arPrevMonth || i == TcxCalendarLayout::arPrevYear;
         p->PaintArrow(canvas, r, clBtnText, previous ? lookandfeel::apLeft : lookandfeel::apRight);
     }
 
     const auto& table = m_dates.table();
     const TDateTime first = m_dates.firstDate();
+    const QColor textColor =
+        native ? palette().color(QPalette::ButtonText) : rgb(p->HeaderTextColor());
     const auto drawCaption = [&](TRect r, const QString& text, int caption) {
-        if (!m_flat)
+        if (!m_flat || dateTime)
             r.top += 1;
         r.bottom -= 1;
-        canvas.setPen(rgb(m_hotCaption == caption ? clHotLight : p->HeaderTextColor()));
+        canvas.setPen(m_hotCaption == caption ? rgb(clHotLight) : textColor);
         canvas.drawText(r.toQRect(), Qt::AlignCenter | Qt::TextSingleLine, text);
     };
     canvas.setFont(font());
@@ -508,8 +691,13 @@ void TcxCustomCalendar::paintHeader(QPainter& canvas) const {
         drawCaption(m_layout.monthCaptionRect(), MonthYearText(&table, first), 1);
     }
 
+    if (native)
+        return;
     if (!m_flat) {
         TcxCustomLookAndFeelPainter::frame3D(canvas, header, clBtnHighlight, clBtnShadow);
+    } else if (dateTime) {
+        TcxCustomLookAndFeelPainter::frameRect(canvas, header,
+                                               isOffice11() ? m_color : clBtnShadow);
     } else if (isOffice11()) {
         TRect r = header;
         r.top -= 2;
@@ -518,6 +706,26 @@ void TcxCustomCalendar::paintHeader(QPainter& canvas) const {
     } else {
         hLine(canvas, header.left, header.right, header.bottom - 1, clBtnText);
     }
+}
+
+void TcxCustomCalendar::paintBottomArea(QPainter& canvas) const {
+    const auto p = painter();
+    TRect r = m_layout.bottomAreaRect();
+    TColor line = p->DefaultFrameColor();
+    if (line == clDefault)
+        line = clBtnText;
+    hLine(canvas, r.left, r.right, r.top, line);
+    r.top += 1;
+    if (!m_flat) {
+        TcxCustomLookAndFeelPainter::frame3D(canvas, r, clBtnHighlight, clBtnShadow);
+        r = r.inset(1);
+    }
+    TcxCustomLookAndFeelPainter::fillRect(canvas, r, m_color);
+    // The separator between the grid and the time part.
+    const int x = m_layout.timeSeparatorX();
+    const int bottom = m_layout.timeEditRect().bottom - 1;
+    TcxCustomLookAndFeelPainter::fillRect(canvas, {x, m_layout.gridRect().top, x + 1, bottom},
+                                          clBtnShadow);
 }
 
 void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
@@ -540,7 +748,7 @@ void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
     }
     hLine(canvas, days.left, days.right, separatorY, clBtnShadow);
     hLine(canvas, days.left, days.right, separatorY + 1, clWindow);
-    if (m_layout.hasBottomArea())
+    if (m_kind == ckDate && m_layout.hasBottomArea())
         hLine(canvas, days.left, days.right, m_layout.bottomSeparatorY(), clBtnShadow);
 
     const auto& table = m_dates.table();
@@ -596,6 +804,10 @@ void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
 void TcxCustomCalendar::paintEvent(QPaintEvent*) {
     QPainter canvas(this);
     TcxCustomLookAndFeelPainter::fillRect(canvas, {0, 0, width(), height()}, m_color);
+    if (m_kind == ckDateTime)
+        paintTitle(canvas);
     paintHeader(canvas);
     paintGrid(canvas);
+    if (m_kind == ckDateTime)
+        paintBottomArea(canvas);
 }

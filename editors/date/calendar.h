@@ -1,27 +1,34 @@
 // The month calendar control of the date field's drop-down: a header with the
 // month and year captions and the navigation arrows, the weekday row, the 6 x 7
-// grid of days with optional week numbers, and the "Today" and "Clear" buttons.
+// grid of days with optional week numbers, and the date buttons "Today", "Now",
+// "Clear" and "OK". The date-and-time kind adds a title with the picked moment
+// and a time part: a time editor and an analogue clock beside the grid.
 // The geometry lives in TcxCalendarLayout and the dates in TcxCalendarDates;
 // this widget turns Qt events into calls on them and paints through the
-// painter of its look-and-feel. Only the date-only kind is built.
+// painter of its look-and-feel, or through the current QStyle when the look's
+// native style is on.
 // Covered by tests/editors_date/calendar_widget_test.cpp (painting through its cell
-// colour cases) and calendar_layout_test.cpp.
+// colour cases), calendar_datetime_test.cpp and calendar_layout_test.cpp.
 #pragma once
 
 #include "editors/date/calendardates.h"
 #include "editors/date/calendarlayout.h"
+#include "editors/date/clock.h"
+#include "editors/date/timeedit.h"
+#include "lookandfeel/button.h"
 #include "lookandfeel/enumset.h"
 #include "lookandfeel/lookandfeel.h"
 #include "platform/feedback.h"
 #include "platform/syscolors.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
-class QAbstractButton;
 class TcxMonthListBox;
 
 enum TDateButton { btnClear, btnNow, btnToday, btnOk };
+enum TcxCalendarKind { ckDate, ckDateTime };
 using TDateButtons = lookandfeel::TEnumSet<TDateButton>;
 
 // Close reasons a calendar asks its drop-down for.
@@ -52,6 +59,21 @@ public:
     platform::TColor Color() const { return m_color; }
     void setColor(platform::TColor value);
     lookandfeel::TcxLookAndFeel& LookAndFeel() { return m_lookAndFeel; }
+    TcxCalendarKind Kind() const { return m_kind; }
+    void setKind(TcxCalendarKind value);
+    // The time editor's format, set by the owner.
+    TcxTimeEditTimeFormat TimeFormat() const;
+    void setTimeFormat(TcxTimeEditTimeFormat value);
+    bool Use24HourFormat() const;
+    void setUse24HourFormat(bool value);
+    // The time editor's time of day (a fraction of a day); the owner sets it
+    // from its date when the drop-down opens.
+    double Time() const;
+    void setTime(double value);
+    // What a pick hands the owner: the selected day, and with the date-and-time
+    // kind the time editor's time added (subtracted for a negative day);
+    // NullDate when no date is selected. datePicked carries this value.
+    TDateTime PickedDateTime() const;
 
     TDateTime FirstDate() const { return m_dates.firstDate(); }
     TDateTime SelectedDate() const { return m_dates.selectedDate(); }
@@ -77,8 +99,12 @@ public:
     // 0 none, 1 month caption, 2 year caption.
     int hotCaption() const { return m_hotCaption; }
     bool isRepeating() const { return m_repeatTimer.isActive(); }
-    QAbstractButton* todayButton() const;
-    QAbstractButton* clearButton() const;
+    TcxButton* todayButton() const { return m_buttons[TcxCalendarLayout::lbToday]; }
+    TcxButton* nowButton() const { return m_buttons[TcxCalendarLayout::lbNow]; }
+    TcxButton* clearButton() const { return m_buttons[TcxCalendarLayout::lbClear]; }
+    TcxButton* okButton() const { return m_buttons[TcxCalendarLayout::lbOk]; }
+    TcxTimeEdit* timeEdit() const { return m_timeEdit; }
+    TcxClock* clock() const { return m_clock; }
     TcxMonthListBox* monthList() const { return m_monthList.get(); }
     bool isMonthListShowing() const;
     // Press-and-drag unless ArrowsForYear is on and YearsInMonthList off.
@@ -90,7 +116,8 @@ public:
     QSize minimumSizeHint() const override { return CalcSize(); }
 
 signals:
-    // The user picked a date (NullDate after "Clear").
+    // The user picked a date (NullDate after "Clear"); with the date-and-time
+    // kind it carries the time of day as well (PickedDateTime).
     void datePicked(double date);
     // "Clear" was pressed; datePicked(NullDate) follows.
     void clearPressed();
@@ -105,6 +132,8 @@ protected:
     void openMonthList();
 
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -116,9 +145,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    class Button;
     void buttonClicked(TDateButton tag);
     void updateButtons();
+    void timeChanged();
+    bool nativeLook() const { return m_lookAndFeel.NativeStyle(); }
+    void paintHeaderBand(QPainter& canvas, const lookandfeel::TRect& r) const;
+    void paintTitle(QPainter& canvas) const;
+    void paintBottomArea(QPainter& canvas) const;
     TcxCalendarLayout::Input layoutInput() const;
     int fontSizePoints() const;
     QFont weekNumberFont() const;
@@ -130,8 +163,11 @@ private:
     lookandfeel::TcxLookAndFeel m_lookAndFeel;
     platform::RepeatTimer m_repeatTimer;
     std::unique_ptr<TcxMonthListBox> m_monthList;
-    Button* m_todayButton = nullptr;
-    Button* m_clearButton = nullptr;
+    // Indexed by TcxCalendarLayout::lbToday .. lbOk.
+    std::array<TcxButton*, 4> m_buttons{};
+    TcxTimeEdit* m_timeEdit = nullptr;
+    TcxClock* m_clock = nullptr;
+    TcxCalendarKind m_kind = ckDate;
     bool m_arrowsForYear = true;
     TDateButtons m_dateButtons{btnClear, btnToday};
     bool m_flat = true;

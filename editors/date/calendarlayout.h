@@ -1,7 +1,9 @@
-// Geometry of the date-only month calendar: the metrics derived from the font,
-// the size, the header, arrow, caption, grid and day-area rectangles, the date
-// buttons' places, and hit testing of a point against them. A plain value the
-// calendar widget recomputes whenever its font, options or look-and-feel change.
+// Geometry of the month calendar, for the date kind and the date-and-time kind:
+// the metrics derived from the font, the size, the title, header, arrow,
+// caption, grid and day-area rectangles, the date buttons' places, the time
+// editor and clock of the time part, and hit testing of a point against them.
+// A plain value the calendar widget recomputes whenever its font, options or
+// look-and-feel change.
 // Covered by tests/editors_date/calendar_layout_test.cpp.
 #pragma once
 
@@ -38,6 +40,8 @@ public:
 
     // Arrow rectangle indices, in the order the arrows are stored.
     enum { arPrevMonth, arNextMonth, arPrevYear, arNextYear };
+    // The date buttons in their row order.
+    enum { lbToday, lbNow, lbClear, lbOk };
 
     // What the computation reads: font measurements and the options.
     struct Input {
@@ -49,6 +53,10 @@ public:
         int widestButtonCaption = 0; // widest caption of the visible buttons, 0 when none
         bool todayVisible = true;
         bool clearVisible = true;
+        bool nowVisible = false; // date-and-time kind only
+        bool dateTime = false;   // the date-and-time kind: time part, "OK" always shown
+        int timeEditWidth = 0;   // what the time editor needs to show the time 0
+        int timeEditHeight = 0;
         int maxMonthWidth = 0; // widest month name of the displayed year
         int maxYearWidth = 0;  // widest year caption that can show
         bool arrowsForYear = true;
@@ -78,13 +86,25 @@ public:
     int halfFontSize() const { return m_halfFontSize; }
     int bottomHeight() const { return m_bottomHeight; }
     int horizontalOffset() const { return m_horizontalOffset; }
-    bool hasBottomArea() const { return m_input.todayVisible || m_input.clearVisible; }
+    bool hasBottomArea() const {
+        return m_input.dateTime || m_input.todayVisible || m_input.clearVisible;
+    }
+    bool isButtonVisible(int button) const;
+    int visibleButtonCount() const;
+    // The date-and-time kind's margin m around the grid and time column, and
+    // the inset t of the time part and the buttons in the bottom area.
+    int timeMargin() const { return m_timeMargin; }
+    int timePartInset() const { return m_timePartInset; }
+    int clockSide() const { return m_clockSide; }
+    int timeEditWidth() const { return m_timeEditWidth; }
     int arrowCount() const { return m_input.arrowsForYear ? 4 : 2; }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    // Rectangles, already moved by the horizontal offset.
+    // Rectangles, already moved by the horizontal offset (and, for the
+    // date-and-time kind, by the margin and the title).
+    const TRect& titleRect() const { return m_title; }
     const TRect& arrowRect(int index) const { return m_arrows[size_t(index)]; }
     const TRect& monthCaptionRect() const { return m_monthCaption; }
     const TRect& yearCaptionRect() const { return m_yearCaption; }
@@ -97,8 +117,16 @@ public:
     TRect weekNumberRect(int row) const;
     // The y of the separator above the buttons.
     int bottomSeparatorY() const { return m_height - m_bottomHeight - 1; }
-    TRect todayButtonRect() const;
-    TRect clearButtonRect() const;
+    TRect todayButtonRect() const { return buttonRect(lbToday); }
+    TRect clearButtonRect() const { return buttonRect(lbClear); }
+    // An empty rectangle for a button that is not shown.
+    TRect buttonRect(int button) const;
+    // The time part (date-and-time kind; empty otherwise).
+    TRect timeEditRect() const;
+    TRect clockRect() const;
+    // The bottom area and the x of the separator between grid and time part.
+    TRect bottomAreaRect() const { return {0, m_height - m_bottomHeight, m_width, m_height}; }
+    int timeSeparatorX() const;
 
     // The part under a point of the client area. Day cells take precedence,
     // then the arrows, the captions, the weekday row and the week numbers.
@@ -123,6 +151,10 @@ private:
     int m_halfFontSize = 0;
     int m_bottomHeight = 0;
     int m_horizontalOffset = 0;
+    int m_timeMargin = 0;
+    int m_timePartInset = 0;
+    int m_clockSide = 0;
+    int m_timeEditWidth = 0;
     int m_width = 20;
     int m_height = 20;
     std::array<TRect, 4> m_arrows{};
@@ -130,4 +162,5 @@ private:
     TRect m_yearCaption;
     TRect m_header;
     TRect m_grid;
+    TRect m_title;
 };

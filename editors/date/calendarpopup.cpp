@@ -46,15 +46,20 @@ void TcxPopupCalendar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        // The date-and-time kind moves the focus among its own controls.
+        if (Kind() == ckDateTime) {
+            event->accept();
+            return;
+        }
         if (PostPopupValueOnTab && PostPopupValueOnTab())
-            emit datePicked(SelectedDate());
+            emit datePicked(PickedDateTime());
         emit tabPressed(event->key() == Qt::Key_Backtab || (shift & Qt::ShiftModifier));
         event->accept();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!isMonthListShowing()) {
-            emit datePicked(SelectedDate());
+            emit datePicked(PickedDateTime());
             RequestClose(ccrAccept);
         }
         event->accept();

@@ -23,7 +23,6 @@
 class TcxPopupCalendar;
 class TcxCustomDateEdit;
 
-enum TcxCalendarKind { ckDate, ckDateTime };
 enum TcxInputKind { ikStandard, ikMask, ikRegExpr };
 enum TDateOnError { deNoChange, deToday, deNull };
 

@@ -3,11 +3,14 @@
 #include "editors/date/dropdownedit.h"
 
 #include "editors/date/popupwindowedit.h"
+#include "lookandfeel/nativepaint.h"
 
 #include "platform/exceptions.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 // The drop-down button's width at the editor's standard height.
@@ -58,6 +61,21 @@ std::vector<lookandfeel::EditorButtonPaintInfo> TcxCustomDropDownEdit::PaintButt
     b.state = buttonState();
     b.dropDownArrow = true;
     return {b};
+}
+
+void TcxCustomDropDownEdit::paintEvent(QPaintEvent* event) {
+    using namespace lookandfeel;
+    if (!Style().NativeStyle()) {
+        TcxCustomMaskEdit::paintEvent(event);
+        return;
+    }
+    QPainter canvas(this);
+    EditorFramePaintInfo info;
+    info.bounds = TRect::fromQRect(rect());
+    info.inner = editorInnerRect(info.bounds, borderStyle(), cxBordersAll, true, false);
+    info.focused = Focused() || innerEdit()->hasFocus();
+    info.buttons = PaintButtons();
+    paintNativeEditorFrame(canvas, *this, info, underMouse());
 }
 
 void TcxCustomDropDownEdit::mousePressEvent(QMouseEvent* event) {

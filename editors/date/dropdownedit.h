@@ -72,6 +72,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // With the native style on, frame and button come from the current QStyle.
+    void paintEvent(QPaintEvent* event) override;
 
     virtual bool CanDropDown() const { return false; }
     // Creates and wires the window; the most derived constructor calls it.
