@@ -576,9 +576,14 @@ void TcxCustomDateEdit::setupCalendar() {
     calendar->setFlat(Style().Kind() != lookandfeel::lfStandard);
     calendar->setDateButtons(p.DateButtons());
     calendar->setArrowsForYear(p.ArrowsForYear());
+    calendar->setKind(p.Kind());
+    setupCalendarTimeFormat(*calendar);
     calendar->setWeekNumbers(p.WeekNumbers());
     calendar->setYearsInMonthList(p.YearsInMonthList());
     const double d = m_dropDownDate == NullDate ? today() : m_dropDownDate;
+    // The time editor starts at the moment's time of day.
+    if (p.Kind() == ckDateTime)
+        calendar->setTime(timeOfDay(d));
     // The month shown is the field's, whatever month the calendar was left on.
     calendar->SetFirstDate(std::trunc(d));
     calendar->SetSelectedDate(std::trunc(d), true);
@@ -586,6 +591,28 @@ void TcxCustomDateEdit::setupCalendar() {
     calendar->Recalculate();
     calendar->resize(calendar->sizeHint());
     m_settingUpCalendar = false;
+}
+
+void TcxCustomDateEdit::setupCalendarTimeFormat(TcxPopupCalendar& calendar) const {
+    // The time editor shows the items of the locale's long time format.
+    const TcxDateTimeFormatInfo& info = GlobalFormatController()->DateTimeFormatInfo();
+    const auto defined = [&](TcxDateTimeFormatItemKind kind) { return info.DefinedItems[kind]; };
+    TcxTimeEditTimeFormat format = tfHourMinSec;
+    if (defined(dtikSecond))
+        format = tfHourMinSec;
+    else if (defined(dtikMinute))
+        format = tfHourMin;
+    else if (defined(dtikHour))
+        format = tfHour;
+    bool use24Hour = false;
+    for (const TcxDateTimeFormatItem& item : info.Items) {
+        if (item.Kind == dtikHour) {
+            use24Hour = item.Data.startsWith(QLatin1String("24"));
+            break;
+        }
+    }
+    calendar.setTimeFormat(format);
+    calendar.setUse24HourFormat(use24Hour);
 }
 
 void TcxCustomDateEdit::DropDownShown() {
@@ -617,7 +644,11 @@ void TcxCustomDateEdit::AcceptCalendarDate(double date) {
     m_closeReason = crAccept;
     const TcxCustomDateEditProperties& p = ActiveProperties();
     double d = date;
-    if (p.Kind() == ckDate && p.SaveTime() && d != NullDate) {
+    if (p.Kind() == ckDateTime && d != NullDate && m_calendar) {
+        // The day with the time shown in the calendar's time editor.
+        const double day = std::trunc(d);
+        d = day >= 0 ? day + m_calendar->Time() : day - m_calendar->Time();
+    } else if (p.Kind() == ckDate && p.SaveTime() && d != NullDate) {
         const double t = m_dropDownDate == NullDate ? 0.0 : timeOfDay(m_dropDownDate);
         d = d >= 0 ? d + t : d - t;
     }

@@ -170,8 +170,9 @@ public:
     }
     // The date the field held when the drop-down last opened (the null date before).
     double DropDownDate() const { return m_dropDownDate; }
-    // The calendar's pick: the date (with the drop-down date's time of day)
-    // becomes the value at once, the text is selected, the field counts as
+    // The calendar's pick: the date (with the date kind and SaveTime the
+    // drop-down date's time of day, with the date-and-time kind the time
+    // editor's time) becomes the value at once, the text is selected, the field counts as
     // changed since it was entered; the close reason becomes accept.
     void AcceptCalendarDate(double date);
     // The display text of a date picked in the calendar.
@@ -208,6 +209,8 @@ private:
     void ApplyEmptyValueRule(double date, QString& displayValue);
     void ClampToBounds();
     void setupCalendar();
+    // The calendar's time editor format from the locale's date-and-time format.
+    void setupCalendarTimeFormat(TcxPopupCalendar& calendar) const;
     double WithSavedTime(double date) const;
 
     double m_dropDownDate = NullDate;

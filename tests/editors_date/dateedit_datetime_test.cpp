@@ -65,8 +65,7 @@ protected:
     // A field of that kind and input kind holding the value, in a window
     // whose focus starts on a button; Tab enters the field as a person does,
     // which selects its whole text.
-    TcxDateEdit& field(TcxCalendarKind kind, TcxInputKind input, double value,
-                       bool showTime = true) {
+    TcxDateEdit& field(TcxCalendarKind kind, TcxInputKind input, double value) {
         m_host = std::make_unique<QWidget>();
         // Deferred deletions of an earlier field go before this one shows.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -78,12 +77,15 @@ protected:
         e->setGeometry(100, 10, 220, 21);
         e->Properties().setKind(kind);
         e->Properties().setInputKind(input);
-        e->Properties().setShowTime(showTime);
         e->setDate(value);
         button->setFocus();
         m_host->show();
         m_host->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_host.get()));
+        // A focus change while the left button is held selects nothing: the
+        // button is up, whatever an earlier test left held.
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(1, 1));
+        EXPECT_FALSE(QGuiApplication::mouseButtons() & Qt::LeftButton);
         QTest::keyClick(button, Qt::Key_Tab);
         QApplication::processEvents();
         EXPECT_TRUE(e->Focused());
@@ -295,8 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TimeInTexts, ::testing::ValuesIn(kShown));
 TEST_F(DateTimeFieldTest, OnlyTheDateKindKeepsASavedTime) {
     useLocale("ro_RO");
     for (TcxCalendarKind kind : {ckDate, ckDateTime}) {
-        // The date kind without ShowTime: the same text focused or not.
-        TcxDateEdit& e = field(kind, ikRegExpr, k13Dec2026 + k1030, false);
+        TcxDateEdit& e = field(kind, ikRegExpr, k13Dec2026 + k1030);
         EXPECT_DOUBLE_EQ(e.SavedTime(), kind == ckDate ? k1030 : 0.0);
         QTest::keyClicks(e.innerEdit(), "15.03.2008");
         press(e, Qt::Key_Return);
@@ -378,6 +379,65 @@ TEST_F(DateTimeFieldTest, TheCalendarOfAStandardInputFieldShowsTheLocaleCalendar
     QApplication::processEvents();
     EXPECT_EQ(e.Date(), k15Mar2008 + 1);
     EXPECT_EQ(e.text(), QString::fromUtf8("H20/3/16"));
+}
+
+} // namespace
+
+namespace {
+
+// ---- the drop-down -----------------------------------------------------------
+
+TEST_F(DateTimeFieldTest, APickCarriesTheTimeEditorsTime) {
+    for (const char* locale : {"ro_RO", "en_US"}) {
+        useLocale(locale);
+        TcxDateEdit& e = field(ckDateTime, ikRegExpr, at(k13Dec2026, 22, 30));
+        int valueChanges = 0;
+        e.Properties().OnEditValueChanged = [&](TcxCustomEdit*) { ++valueChanges; };
+        QTest::keyClick(e.innerEdit(), Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        TcxPopupCalendar* calendar = e.Calendar();
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(e.DroppedDown());
+        EXPECT_EQ(calendar->Kind(), ckDateTime);
+        EXPECT_NEAR(calendar->Time(), k2230, 1e-9) << locale;
+        EXPECT_EQ(calendar->Use24HourFormat(), locale == QLatin1String("ro_RO")) << locale;
+        EXPECT_EQ(calendar->TimeFormat(), tfHourMinSec) << locale;
+        // Enter on the day shown picks the same moment: nothing changes.
+        QTest::keyClick(e.innerEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(e.DroppedDown());
+        EXPECT_NEAR(e.Date(), at(k13Dec2026, 22, 30), 1e-9) << locale;
+        EXPECT_EQ(valueChanges, 0) << locale;
+        // The next day, and a time set in the time editor, come back together.
+        QTest::keyClick(e.innerEdit(), Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(e.DroppedDown());
+        QTest::keyClick(e.innerEdit(), Qt::Key_Right);
+        calendar->setTime(k1030);
+        QTest::keyClick(e.innerEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_NEAR(e.Date(), k13Dec2026 + 1 + k1030, 1e-9) << locale;
+        EXPECT_EQ(valueChanges, 1) << locale;
+        EXPECT_EQ(e.text().toStdString(), locale == QLatin1String("ro_RO")
+                                              ? "14.12.2026 10:30:00"
+                                              : "12/14/2026 10:30:00 AM");
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(DateTimeFieldTest, AnEmptyFieldOpensOnTodayAtMidnight) {
+    useLocale("ro_RO");
+    TcxDateEdit& e = field(ckDateTime, ikMask, 39448.0);
+    e.setDate(NullDate);
+    QTest::keyClick(e.innerEdit(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_NE(e.Calendar(), nullptr);
+    EXPECT_EQ(e.Calendar()->SelectedDate(), 39519.0) << "12 March 2008, the pinned clock";
+    EXPECT_EQ(e.Calendar()->Time(), 0.0);
+    QTest::keyClick(e.innerEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(e.Date(), 39519.0);
+    EXPECT_EQ(e.text(), "12.03.2008 00:00:00");
 }
 
 } // namespace
