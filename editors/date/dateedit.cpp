@@ -246,7 +246,17 @@ bool TcxCustomDateEditProperties::NeedsTime(double value, bool editing) const {
 }
 
 QString TcxCustomDateEditProperties::EditTextOfDate(double date) const {
-    return trimTrailing(DateToText(InputKind() == ikMask, m_kind == ckDateTime, false, date));
+    const QString text =
+        trimTrailing(DateToText(InputKind() == ikMask, m_kind == ckDateTime, false, date));
+    if (InputKind() != ikStandard || date == NullDate)
+        return text;
+    // Without a mask the text is the locale's short date, which the value is
+    // read back from: a two-digit year outside the century window would come
+    // back as another day, so the year is written out then.
+    TDateTime back = NullDate;
+    if (TryTextToDate(text, back) && std::trunc(back) == std::trunc(date))
+        return text;
+    return trimTrailing(DateToText(false, m_kind == ckDateTime, true, date));
 }
 
 TcxEditValue TcxCustomDateEditProperties::TextToValue(const QString& text, bool editing) const {

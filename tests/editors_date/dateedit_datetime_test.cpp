@@ -6,6 +6,7 @@
 // standard input (no mask) in the calendars that are not Gregorian-compatible.
 #include "dates/calendars.h"
 #include "dates/datecaptions.h"
+#include "dates/datevalue.h"
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"
 #include "dates/smartwords.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,7 +67,8 @@ protected:
     // A field of that kind and input kind holding the value, in a window
     // whose focus starts on a button; Tab enters the field as a person does,
     // which selects its whole text.
-    TcxDateEdit& field(TcxCalendarKind kind, TcxInputKind input, double value) {
+    TcxDateEdit& field(TcxCalendarKind kind, TcxInputKind input, double value,
+                       const std::function<void(TcxDateEditProperties&)>& configure = {}) {
         m_host = std::make_unique<QWidget>();
         // Deferred deletions of an earlier field go before this one shows.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -77,6 +80,8 @@ protected:
         e->setGeometry(100, 10, 220, 21);
         e->Properties().setKind(kind);
         e->Properties().setInputKind(input);
+        if (configure)
+            configure(e->Properties());
         e->setDate(value);
         button->setFocus();
         m_host->show();
@@ -438,6 +443,46 @@ TEST_F(DateTimeFieldTest, AnEmptyFieldOpensOnTodayAtMidnight) {
     QApplication::processEvents();
     EXPECT_EQ(e.Date(), 39519.0);
     EXPECT_EQ(e.text(), "12.03.2008 00:00:00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DateTimeFieldTest, StandardInputPickOutsideTheTwoDigitYearWindowShowsFourDigits) {
+    platform::LocaleSettings ro = platform::LocaleSettings::fromIcu("ro_RO");
+    ro.shortDatePattern = "dd.MM.yy";
+    platform::setCurrentLocale(ro);
+    readFormatSettings();
+    GlobalFormatController()->refresh();
+    TcxDateEdit& e = field(ckDate, ikStandard, 39448.0);
+    EXPECT_EQ(e.text(), "01.01.08");
+    const double k15Mar1850 = dates::encodeDate(1850, 3, 15);
+    // Inside the window the short form reads back to the same day.
+    e.AcceptCalendarDate(k15Mar2008);
+    EXPECT_EQ(e.text(), "15.03.08");
+    EXPECT_EQ(e.Date(), k15Mar2008);
+    // "15.03.50" would read as 1950: the year is written out.
+    e.AcceptCalendarDate(k15Mar1850);
+    EXPECT_EQ(e.text().toStdString(), "15.03.1850");
+    EXPECT_EQ(e.Date(), k15Mar1850);
+    press(e, Qt::Key_Return);
+    EXPECT_EQ(e.Date(), k15Mar1850) << "the text commits to the picked day";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(DateTimeFieldTest, TodayOnErrorGivesNowForTheDateAndTimeKind) {
+    useLocale("ro_RO");
+    for (TcxCalendarKind kind : {ckDate, ckDateTime}) {
+        TcxDateEdit& e = field(kind, ikRegExpr, 39448.0,
+                               [](TcxDateEditProperties& p) { p.setDateOnError(deToday); });
+        QTest::keyClicks(e.innerEdit(), "12.0");
+        press(e, Qt::Key_Return);
+        // The pinned clock: 12 March 2008, 09:30.
+        EXPECT_NEAR(e.Date(), kind == ckDate ? 39519.0 : at(39519.0, 9, 30), 1e-9)
+            << "kind " << kind;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace
