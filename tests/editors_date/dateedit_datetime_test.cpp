@@ -157,6 +157,10 @@ const TypedCase kTyped[] = {
     {"ro_RO", ikRegExpr, "13.12.2026 10:30", "13.12.2026 10:30:", k13Dec2026 + k1030},
     {"de_DE", ikRegExpr, "24.12.2026 18:45:12", "24.12.2026 18:45:12", at(46380, 18, 45, 12)},
     {"en_US", ikRegExpr, "12/13/2026 10:30:00 PM", "12/13/2026 10:30:00 PM", k13Dec2026 + k2230},
+    // The month may still become a name ("12월"), so its separator is typed;
+    // after the day the mask completes ". " and the space before the hour.
+    {"ko_KR", ikRegExpr, "2026. 12. 13오후103000", "2026. 12. 13. 오후 10:30:00",
+     k13Dec2026 + k2230},
 };
 
 INSTANTIATE_TEST_SUITE_P(Locales, TypedDateTime, ::testing::ValuesIn(kTyped));
