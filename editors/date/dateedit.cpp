@@ -1,7 +1,8 @@
 // The date field: its settings (mask rule, computed defaults, bounds), the
 // text-to-value, display and validation steps, the saved time, the value
 // interface and the drop-down calendar. Covered by
-// tests/editors_date/dateedit_value_test.cpp and dateedit_commit_test.cpp.
+// tests/editors_date/dateedit_value_test.cpp, dateedit_commit_test.cpp and
+// dateedit_datetime_test.cpp.
 #include "editors/date/dateedit.h"
 
 #include "dates/calendars.h"

@@ -6,11 +6,15 @@
 // refused with "Invalid Date" (or replaced by today or null, as DateOnError
 // says), a date outside an active MinDate/MaxDate with "Value out of bounds".
 // With the date kind and SaveTime a time of day is kept across dates typed
-// without one. The drop-down shows the month calendar set up from the
-// settings on every opening; a pick becomes the value at once.
+// without one. The date-and-time kind types a time after the date, through
+// the regular-expression mask or the classic mask (whose time positions follow
+// the time character rule); outside the Gregorian calendars the input is
+// standard, without a mask. The drop-down shows the month calendar (with its
+// time part for the date-and-time kind) set up from the settings on every
+// opening; a pick becomes the value at once.
 // Covered by tests/editors_date/dateedit_value_test.cpp, dateedit_commit_test.cpp,
-// dateedit_mask_test.cpp, dateedit_calendar_test.cpp, dateedit_property_test.cpp
-// and tests/app.
+// dateedit_mask_test.cpp, dateedit_calendar_test.cpp, dateedit_property_test.cpp,
+// dateedit_datetime_test.cpp, tests/app and tests/e2e/datetime_e2e_test.cpp.
 #pragma once
 
 #include "dates/datevalue.h"

@@ -7,7 +7,8 @@
 // mask layer of the validation reports "The edit value is invalid" for a text
 // that does not fit. The modes and the line-edit adapter are
 // editors/mask/maskedit*mode.h and masklineeditadapter.h.
-// Covered by tests/editors_text/maskedit_test.cpp.
+// Covered by tests/editors_text/maskedit_test.cpp; the classic caret keys and
+// the unfocused text in a field also by tests/editors_date/dateedit_datetime_test.cpp.
 #pragma once
 
 #include "editors/mask/maskeditcustommode.h"

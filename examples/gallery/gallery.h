@@ -5,7 +5,8 @@
 // the themed look). Every editor event is
 // printed on the given stream as LABEL<TAB>EVENT<TAB>VALUE, the value being
 // "null" or the date as yyyy-MM-ddTHH:mm:ss.
-// Covered by tests/app/gallery_test.cpp and tests/e2e/dateedit_e2e_test.cpp.
+// Covered by tests/app/gallery_test.cpp, tests/e2e/dateedit_e2e_test.cpp and
+// tests/e2e/datetime_e2e_test.cpp.
 #pragma once
 
 #include <QString>
