@@ -4,6 +4,7 @@
 #include "platform/textmetrics.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -158,6 +159,16 @@ void TcxButton::paintEvent(QPaintEvent*) {
                        Qt::IntersectClip);
     paintContent(canvas, area.toQRect(), platform::colorToRgb(caption), state == cxbsDisabled);
     canvas.restore();
+}
+
+void TcxButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TcxButton::enterEvent(QEnterEvent* event) {

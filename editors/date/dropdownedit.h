@@ -6,7 +6,7 @@
 // OnCloseUp (hidden). The content is left to the layer above. The drop-down
 // button sits at the right inside the frame: hot only while the mouse is over
 // it, pressed only while the left button holds it down.
-// Covered by tests/editors_date/dropdown_edit_test.cpp.
+// Covered by tests/editors_date/dropdown_edit_test.cpp and nativelook_test.cpp.
 #pragma once
 
 #include "editors/date/dropdowneditproperties.h"

@@ -346,8 +346,11 @@ TcxTimeEdit::~TcxTimeEdit() = default;
 
 int TcxTimeEdit::seconds() const {
     const TcxTimeEditProperties& p = ActiveProperties();
+    // Typed text counts as soon as it is typed; otherwise the value does, with
+    // the parts the format does not show.
     int s = 0;
-    if (timeformat::parseTime(p.TimeFormat(), p.Use24HourFormat(), GetShownText(), s))
+    if (ModifiedAfterEnter() &&
+        timeformat::parseTime(p.TimeFormat(), p.Use24HourFormat(), GetShownText(), s))
         return s;
     return p.secondsOf(EditValue());
 }

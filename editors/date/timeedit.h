@@ -115,7 +115,8 @@ public:
         return static_cast<TcxTimeEditProperties&>(TcxCustomEdit::ActiveProperties());
     }
 
-    // The time of day shown (as typed so far), as a fraction of a day.
+    // The time of day as a fraction of a day: the typed text while the user
+    // edits, else the value (with what the format does not show).
     double Time() const;
     // Stores the fraction of t as the editor's value.
     void setTime(double t);

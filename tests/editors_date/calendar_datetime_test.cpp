@@ -338,3 +338,41 @@ TEST_F(CalendarDateTime, NativeLookFollowsTheStyleAndPalette) {
     EXPECT_NE(green.pixelColor(probe), native.pixelColor(probe));
     EXPECT_GT(green.pixelColor(probe).green(), green.pixelColor(probe).red() + 40);
 }
+
+TEST_F(CalendarDateTime, TabIntoTheTimeEditorTypeAndEnter) {
+    QSignalSpy picked(cal, &TcxCustomCalendar::datePicked);
+    QTest::keyClick(cal, Qt::Key_Right); // 13 March
+    QTest::keyClick(cal, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cal->timeEdit()->innerEdit());
+    QTest::keyClicks(QApplication::focusWidget(), "715");
+    EXPECT_EQ(cal->timeEdit()->text(), "07:15:00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    expectPicked(picked, ymd(2008, 3, 13) + 7 * kHour + 15 * kMinute);
+}
+
+TEST_F(CalendarDateTime, EnterOnAFocusedButtonPressesIt) {
+    QSignalSpy picked(cal, &TcxCustomCalendar::datePicked);
+    QTest::keyClick(cal, Qt::Key_Tab);                         // time editor
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Today
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Now
+    ASSERT_EQ(QApplication::focusWidget(), cal->nowButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    expectPicked(picked, ymd(2008, 3, 12) + 10 * kHour + 20 * kMinute);
+}
+
+TEST_F(CalendarDateTime, OwnerSetsTheTimeFormat) {
+    useLocale("en_US");
+    timeformat::rebuildMasks();
+    const int width24 = cal->layout().timeEditWidth();
+    cal->setUse24HourFormat(false);
+    EXPECT_FALSE(cal->timeEdit()->Properties().Use24HourFormat());
+    EXPECT_EQ(cal->timeEdit()->text(), "10:30:00 AM");
+    EXPECT_GT(cal->layout().timeEditWidth(), width24);
+    EXPECT_EQ(cal->timeEdit()->geometry(), cal->layout().timeEditRect().toQRect());
+    cal->setTimeFormat(tfHour);
+    EXPECT_EQ(cal->TimeFormat(), tfHour);
+    EXPECT_EQ(cal->timeEdit()->text(), "10 AM");
+    // The minutes the format hides are kept.
+    EXPECT_NEAR(cal->Time(), 10 * kHour + 30 * kMinute, 1e-9);
+    timeformat::rebuildMasks();
+}

@@ -195,3 +195,34 @@ TEST_F(TimeEdit, ValuesOfEveryKind) {
     EXPECT_EQ(p.FormatDisplayValue(TcxEditValue{}, false), "");
     EXPECT_EQ(p.FormatDisplayValue(TcxEditValue{}, true), "00:00:00");
 }
+
+TEST_F(TimeEdit, ItemsByPosition) {
+    useLocaleAndNotify("en_US");
+    using K = TcxTimeItemKind;
+    struct Case {
+        TcxTimeEditTimeFormat format;
+        bool use24;
+        int position;
+        K kind;
+        int start;
+    };
+    const Case cases[] = {
+        {tfHourMinSec, true, 1, K::Hour, 1},   {tfHourMinSec, true, 2, K::Hour, 1},
+        {tfHourMinSec, true, 3, K::Minute, 4}, // a separator takes the item after it
+        {tfHourMinSec, true, 5, K::Minute, 4}, {tfHourMinSec, true, 6, K::Second, 7},
+        {tfHourMinSec, true, 9, K::Second, 7}, // past the end: the last item
+        {tfHourMinSec, false, 9, K::AmPm, 10}, {tfHourMinSec, false, 11, K::AmPm, 10},
+        {tfHourMin, false, 5, K::Minute, 4},   {tfHourMin, false, 6, K::AmPm, 7},
+        {tfHour, false, 2, K::Hour, 1},        {tfHour, false, 3, K::AmPm, 4},
+        {tfHour, true, 3, K::Hour, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.use24 << " at " << c.position);
+        const TcxTimeItem item = timeformat::itemAt(c.format, c.use24, c.position);
+        EXPECT_EQ(item.kind, c.kind);
+        EXPECT_EQ(item.start, c.start);
+        EXPECT_EQ(item.use24Hour, c.use24);
+        EXPECT_EQ(item.amDesignator, "AM");
+        EXPECT_EQ(item.pmDesignator, "PM");
+    }
+}
