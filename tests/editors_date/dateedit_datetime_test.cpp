@@ -490,3 +490,36 @@ TEST_F(DateTimeFieldTest, TodayOnErrorGivesNowForTheDateAndTimeKind) {
 }
 
 } // namespace
+
+namespace {
+
+// Each calendar that is not Gregorian-compatible: the field's own text of a
+// date, typed back in without a mask, commits that date (with its time for the
+// date-and-time kind).
+TEST_F(DateTimeFieldTest, OwnTextTypedBackInEveryOtherCalendar) {
+    const char* locales[] = {"ja_JP@calendar=japanese", "zh_TW@calendar=roc",
+                             "ko_KR@calendar=dangi",    "th_TH@calendar=buddhist",
+                             "he_IL@calendar=hebrew",   "ar_SA@calendar=islamic-umalqura"};
+    int calendars = 0;
+    for (const char* locale : locales) {
+        useLocale(QString::fromUtf8(locale));
+        if (IsGregorianCalendar())
+            continue; // a calendar the tables read as Gregorian
+        ++calendars;
+        for (TcxCalendarKind kind : {ckDate, ckDateTime}) {
+            const double value = kind == ckDate ? k15Mar2008 : k15Mar2008 + k1030;
+            TcxDateEdit& e = field(kind, ikRegExpr, 39448.0);
+            ASSERT_EQ(e.Properties().InputKind(), ikStandard) << locale;
+            const QString text = e.Properties().EditTextOfDate(value);
+            ASSERT_FALSE(text.isEmpty()) << locale;
+            type(e, text);
+            EXPECT_EQ(e.text(), text) << locale;
+            press(e, Qt::Key_Return);
+            EXPECT_NEAR(e.Date(), value, 1e-9) << locale << " typed " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(calendars, 6) << "Japanese, Taiwan, Korean, Thai, Hebrew and Hijri";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+} // namespace
