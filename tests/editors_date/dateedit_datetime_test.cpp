@@ -2,8 +2,11 @@
 // mask (with the time character rule at the time positions) and through the
 // regular-expression mask, in two 24-hour locales and a 12-hour locale with
 // the AM/PM marker after the time and one with it before; which texts keep the
-// time; the saved time of the date kind against the date-and-time kind; and
-// standard input (no mask) in the calendars that are not Gregorian-compatible.
+// time; the saved time of the date kind against the date-and-time kind; now
+// for a refused text with DateOnError = deToday; the calendar opened with the
+// field's moment and a pick carrying the time editor's time; and standard
+// input (no mask): the calendars that are not Gregorian-compatible, and the
+// full year where a two-digit one would read back as another day.
 #include "dates/calendars.h"
 #include "dates/datecaptions.h"
 #include "dates/datevalue.h"
