@@ -155,10 +155,13 @@ bool Reader::read(TDateTime& result) {
             if (!readWord(i))
                 return false;
         } else if (isTimeSeparator(c)) {
-            // Only between two numbers of a time.
-            if (m_time.empty() || m_timeSeparatorPending || !nextNonBlank(i + 1).isDigit())
+            // Only between two numbers of a time, or closing the text after
+            // one: a time mask completes the separator before the seconds
+            // ("10:30:"), and the time stands without them.
+            const QChar next = nextNonBlank(i + 1);
+            if (m_time.empty() || m_timeSeparatorPending || !(next.isDigit() || next.isNull()))
                 return false;
-            m_timeSeparatorPending = true;
+            m_timeSeparatorPending = next.isDigit();
             ++i;
         } else {
             ++i; // blanks and any other punctuation part the items

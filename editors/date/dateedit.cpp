@@ -1,13 +1,15 @@
 // The date field: its settings (mask rule, computed defaults, bounds), the
 // text-to-value, display and validation steps, the saved time, the value
 // interface and the drop-down calendar. Covered by
-// tests/editors_date/dateedit_value_test.cpp and dateedit_commit_test.cpp.
+// tests/editors_date/dateedit_value_test.cpp, dateedit_commit_test.cpp and
+// dateedit_datetime_test.cpp.
 #include "editors/date/dateedit.h"
 
 #include "dates/calendars.h"
 #include "dates/converterror.h"
 #include "dates/datetext.h"
 #include "editors/date/calendarpopup.h"
+#include "editors/date/dateeditmaskstandardmode.h"
 #include "editors/date/popupwindowdateedit.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
@@ -208,9 +210,31 @@ void TcxCustomDateEditProperties::Assign(const TcxCustomEditProperties& source) 
     Changed();
 }
 
-QString TcxCustomDateEditProperties::EmptyText(bool) const {
-    // The date kind: the mask's blank text (empty without a mask).
-    return EmptyString();
+bool TcxCustomDateEditProperties::UsesGeneratedDateTimeMask() const {
+    return m_kind == ckDateTime && InputKind() == ikMask && MaskKind() == emkStandard &&
+           EditMask() == GlobalFormatController()->StandardDateTimeMask();
+}
+
+std::unique_ptr<TcxMaskEditCustomMode>
+TcxCustomDateEditProperties::CreateMode(TcxEditMaskKind kind, IcxMaskTextTarget* editor) const {
+    if (kind == emkStandard)
+        return std::make_unique<TcxDateEditMaskStandardMode>(editor, this);
+    return TcxCustomPopupEditProperties::CreateMode(kind, editor);
+}
+
+QString TcxCustomDateEditProperties::EmptyText(bool editing) const {
+    // The mask's blank text (empty without a mask).
+    QString text = EmptyString();
+    if (!editing || !UsesGeneratedDateTimeMask())
+        return text;
+    // The time portion as the zero date shows it: a blank date whose time was
+    // left untouched counts as empty.
+    const QString zero = DateToText(true, true, false, 0.0);
+    const int n = TcxFormatController::FormatTextLength(GlobalFormatController()->TimeFormatInfo());
+    if (n <= 0 || n > text.size() || n > zero.size())
+        return text;
+    text.replace(text.size() - n, n, zero.right(n));
+    return text;
 }
 
 bool TcxCustomDateEditProperties::NeedsTime(double value, bool editing) const {
@@ -223,7 +247,17 @@ bool TcxCustomDateEditProperties::NeedsTime(double value, bool editing) const {
 }
 
 QString TcxCustomDateEditProperties::EditTextOfDate(double date) const {
-    return trimTrailing(DateToText(InputKind() == ikMask, m_kind == ckDateTime, false, date));
+    const QString text =
+        trimTrailing(DateToText(InputKind() == ikMask, m_kind == ckDateTime, false, date));
+    if (InputKind() != ikStandard || date == NullDate)
+        return text;
+    // Without a mask the text is the locale's short date, which the value is
+    // read back from: a two-digit year outside the century window would come
+    // back as another day, so the year is written out then.
+    TDateTime back = NullDate;
+    if (TryTextToDate(text, back) && std::trunc(back) == std::trunc(date))
+        return text;
+    return trimTrailing(DateToText(false, m_kind == ckDateTime, true, date));
 }
 
 TcxEditValue TcxCustomDateEditProperties::TextToValue(const QString& text, bool editing) const {
@@ -553,9 +587,14 @@ void TcxCustomDateEdit::setupCalendar() {
     calendar->setFlat(Style().Kind() != lookandfeel::lfStandard);
     calendar->setDateButtons(p.DateButtons());
     calendar->setArrowsForYear(p.ArrowsForYear());
+    calendar->setKind(p.Kind());
+    setupCalendarTimeFormat(*calendar);
     calendar->setWeekNumbers(p.WeekNumbers());
     calendar->setYearsInMonthList(p.YearsInMonthList());
     const double d = m_dropDownDate == NullDate ? today() : m_dropDownDate;
+    // The time editor starts at the moment's time of day.
+    if (p.Kind() == ckDateTime)
+        calendar->setTime(timeOfDay(d));
     // The month shown is the field's, whatever month the calendar was left on.
     calendar->SetFirstDate(std::trunc(d));
     calendar->SetSelectedDate(std::trunc(d), true);
@@ -563,6 +602,28 @@ void TcxCustomDateEdit::setupCalendar() {
     calendar->Recalculate();
     calendar->resize(calendar->sizeHint());
     m_settingUpCalendar = false;
+}
+
+void TcxCustomDateEdit::setupCalendarTimeFormat(TcxPopupCalendar& calendar) const {
+    // The time editor shows the items of the locale's long time format.
+    const TcxDateTimeFormatInfo& info = GlobalFormatController()->DateTimeFormatInfo();
+    const auto defined = [&](TcxDateTimeFormatItemKind kind) { return info.DefinedItems[kind]; };
+    TcxTimeEditTimeFormat format = tfHourMinSec;
+    if (defined(dtikSecond))
+        format = tfHourMinSec;
+    else if (defined(dtikMinute))
+        format = tfHourMin;
+    else if (defined(dtikHour))
+        format = tfHour;
+    bool use24Hour = false;
+    for (const TcxDateTimeFormatItem& item : info.Items) {
+        if (item.Kind == dtikHour) {
+            use24Hour = item.Data.startsWith(QLatin1String("24"));
+            break;
+        }
+    }
+    calendar.setTimeFormat(format);
+    calendar.setUse24HourFormat(use24Hour);
 }
 
 void TcxCustomDateEdit::DropDownShown() {
@@ -594,7 +655,11 @@ void TcxCustomDateEdit::AcceptCalendarDate(double date) {
     m_closeReason = crAccept;
     const TcxCustomDateEditProperties& p = ActiveProperties();
     double d = date;
-    if (p.Kind() == ckDate && p.SaveTime() && d != NullDate) {
+    if (p.Kind() == ckDateTime && d != NullDate && m_calendar) {
+        // The day with the time shown in the calendar's time editor.
+        const double day = std::trunc(d);
+        d = day >= 0 ? day + m_calendar->Time() : day - m_calendar->Time();
+    } else if (p.Kind() == ckDate && p.SaveTime() && d != NullDate) {
         const double t = m_dropDownDate == NullDate ? 0.0 : timeOfDay(m_dropDownDate);
         d = d >= 0 ? d + t : d - t;
     }

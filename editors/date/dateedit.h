@@ -6,11 +6,15 @@
 // refused with "Invalid Date" (or replaced by today or null, as DateOnError
 // says), a date outside an active MinDate/MaxDate with "Value out of bounds".
 // With the date kind and SaveTime a time of day is kept across dates typed
-// without one. The drop-down shows the month calendar set up from the
-// settings on every opening; a pick becomes the value at once.
+// without one. The date-and-time kind types a time after the date, through
+// the regular-expression mask or the classic mask (whose time positions follow
+// the time character rule); outside the Gregorian calendars the input is
+// standard, without a mask. The drop-down shows the month calendar (with its
+// time part for the date-and-time kind) set up from the settings on every
+// opening; a pick becomes the value at once.
 // Covered by tests/editors_date/dateedit_value_test.cpp, dateedit_commit_test.cpp,
-// dateedit_mask_test.cpp, dateedit_calendar_test.cpp, dateedit_property_test.cpp
-// and tests/app.
+// dateedit_mask_test.cpp, dateedit_calendar_test.cpp, dateedit_property_test.cpp,
+// dateedit_datetime_test.cpp, tests/app and tests/e2e/datetime_e2e_test.cpp.
 #pragma once
 
 #include "dates/datevalue.h"
@@ -84,8 +88,14 @@ public:
     bool MinDateActive() const;
     bool MaxDateActive() const;
 
-    // The text that counts as no date.
+    // The text that counts as no date. While editing over the generated
+    // classic date-and-time mask: a blank date with an untouched (zero) time.
     QString EmptyText(bool editing) const;
+    // Kind date and time with classic mask input over the generated mask.
+    bool UsesGeneratedDateTimeMask() const;
+    // The date edit's own classic mode for emkStandard.
+    std::unique_ptr<TcxMaskEditCustomMode> CreateMode(TcxEditMaskKind kind,
+                                                      IcxMaskTextTarget* editor) const override;
     // Whether a value's time of day stays in its text.
     bool NeedsTime(double value, bool editing) const;
     // The edit text of a date (validation's normal form).
@@ -164,8 +174,9 @@ public:
     }
     // The date the field held when the drop-down last opened (the null date before).
     double DropDownDate() const { return m_dropDownDate; }
-    // The calendar's pick: the date (with the drop-down date's time of day)
-    // becomes the value at once, the text is selected, the field counts as
+    // The calendar's pick: the date (with the date kind and SaveTime the
+    // drop-down date's time of day, with the date-and-time kind the time
+    // editor's time) becomes the value at once, the text is selected, the field counts as
     // changed since it was entered; the close reason becomes accept.
     void AcceptCalendarDate(double date);
     // The display text of a date picked in the calendar.
@@ -202,6 +213,8 @@ private:
     void ApplyEmptyValueRule(double date, QString& displayValue);
     void ClampToBounds();
     void setupCalendar();
+    // The calendar's time editor format from the locale's date-and-time format.
+    void setupCalendarTimeFormat(TcxPopupCalendar& calendar) const;
     double WithSavedTime(double date) const;
 
     double m_dropDownDate = NullDate;

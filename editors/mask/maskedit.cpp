@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -248,6 +249,16 @@ void TcxCustomMaskEdit::ApplyTextSettings() {
     SyncMode(false);
 }
 
+bool TcxCustomMaskEdit::KeyDown(QKeyEvent* event) {
+    const bool plainArrow =
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    TcxMaskEditCustomMode* mode = maskMode();
+    if (plainArrow && mode && mode->MaskKindOf() == emkStandard)
+        return TcxCustomEdit::KeyDown(event);
+    return TcxCustomTextEdit::KeyDown(event);
+}
+
 void TcxCustomMaskEdit::SelectAll() {
     if (TcxMaskEditCustomMode* mode = maskMode(); mode && MaskInUse())
         mode->PrepareSelectAll();
@@ -261,12 +272,15 @@ void TcxCustomMaskEdit::SetShownText(const QString& text) {
     }
     if (GetShownText() == text)
         return;
+    // The mode learns of the new text before the control holds it: a mode
+    // that finds its own text stored from outside would put it through the
+    // mask again.
+    maskMode()->SetModeText(text);
     {
         // The adapter would pass the text through the mask: it is kept out.
         const QSignalBlocker block(innerEdit());
         innerEdit()->setText(text);
     }
-    maskMode()->SetModeText(text);
     TextChanged();
 }
 

@@ -7,7 +7,8 @@
 // mask layer of the validation reports "The edit value is invalid" for a text
 // that does not fit. The modes and the line-edit adapter are
 // editors/mask/maskedit*mode.h and masklineeditadapter.h.
-// Covered by tests/editors_text/maskedit_test.cpp.
+// Covered by tests/editors_text/maskedit_test.cpp; the classic caret keys and
+// the unfocused text in a field also by tests/editors_date/dateedit_datetime_test.cpp.
 #pragma once
 
 #include "editors/mask/maskeditcustommode.h"
@@ -104,6 +105,9 @@ protected:
 
     void SelectAll() override;
     void SetShownText(const QString& text) override;
+    // The classic mask shows its caret as a one-character selection: plain
+    // Left and Right move it through the mode instead of collapsing it.
+    bool KeyDown(QKeyEvent* event) override;
     // Whether a text stored into the editor passes through the mask (a
     // descendant may show its unfocused text as it is).
     virtual bool ShownTextThroughMask() const { return true; }

@@ -12,15 +12,18 @@ namespace gallery {
 namespace {
 constexpr double kStart = 39448.0;                   // 1 January 2008
 constexpr double kSavedTimeValue = 39522.0 + 0.4375; // 15 March 2008 10:30
+constexpr int kDateTimeWidth = 181;                  // room for a date with its time
 } // namespace
 
 QStringList rowLabels() {
-    return {QStringLiteral("Date"),          QStringLiteral("Bounded"),
-            QStringLiteral("Null on error"), QStringLiteral("Today on error"),
-            QStringLiteral("Saved time"),    QStringLiteral("Read only"),
-            QStringLiteral("Week numbers"),  QStringLiteral("Clear key"),
-            QStringLiteral("Standard"),      QStringLiteral("Flat"),
-            QStringLiteral("Ultra-flat"),    QStringLiteral("Office 11")};
+    return {QStringLiteral("Date"),           QStringLiteral("Bounded"),
+            QStringLiteral("Null on error"),  QStringLiteral("Today on error"),
+            QStringLiteral("Saved time"),     QStringLiteral("Read only"),
+            QStringLiteral("Week numbers"),   QStringLiteral("Clear key"),
+            QStringLiteral("Standard"),       QStringLiteral("Flat"),
+            QStringLiteral("Ultra-flat"),     QStringLiteral("Office 11"),
+            QStringLiteral("Date and time"),  QStringLiteral("Classic mask"),
+            QStringLiteral("Standard input"), QStringLiteral("Native look")};
 }
 
 QString valueText(const TcxDateEdit& edit) {
@@ -94,6 +97,18 @@ void GalleryWindow::addRow(const QString& label) {
         e->Style().setKind(lfUltraFlat);
     } else if (label == "Office 11") {
         e->Style().setKind(lfOffice11);
+    } else if (label == "Date and time") {
+        p.setKind(ckDateTime);
+        p.setInputKind(ikRegExpr);
+        e->setFixedWidth(kDateTimeWidth);
+    } else if (label == "Classic mask") {
+        p.setKind(ckDateTime);
+        p.setInputKind(ikMask);
+        e->setFixedWidth(kDateTimeWidth);
+    } else if (label == "Standard input") {
+        p.setInputKind(ikStandard);
+    } else if (label == "Native look") {
+        e->Style().setNativeStyle(true);
     }
     // The start value is loaded, as a stored layout loads it: no events.
     e->BeginLoading();

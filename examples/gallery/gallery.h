@@ -1,9 +1,12 @@
 // The date edit gallery: a window "Date edit gallery" with one labelled date
 // edit per row (defaults, bounds, each DateOnError, saved time, read-only,
-// week numbers, a clear key, and one row per look). Every editor event is
+// week numbers, a clear key, one row per look, date and time through the
+// regular-expression and the classic mask, standard input without a mask, and
+// the themed look). Every editor event is
 // printed on the given stream as LABEL<TAB>EVENT<TAB>VALUE, the value being
 // "null" or the date as yyyy-MM-ddTHH:mm:ss.
-// Covered by tests/app/gallery_test.cpp and tests/e2e/dateedit_e2e_test.cpp.
+// Covered by tests/app/gallery_test.cpp, tests/e2e/dateedit_e2e_test.cpp and
+// tests/e2e/datetime_e2e_test.cpp.
 #pragma once
 
 #include <QString>

@@ -71,6 +71,15 @@ TEST_F(GalleryTest, RowsStartAtTheirValuesWithTheirSettings) {
     EXPECT_TRUE(w.editor("Read only")->Properties().ReadOnly());
     EXPECT_TRUE(w.editor("Bounded")->Properties().MinDateActive());
     EXPECT_EQ(w.editor("Office 11")->Style().Kind(), lookandfeel::lfOffice11);
+    EXPECT_EQ(w.editor("Date and time")->Properties().Kind(), ckDateTime);
+    EXPECT_EQ(w.editor("Date and time")->Properties().InputKind(), ikRegExpr);
+    EXPECT_EQ(w.editor("Classic mask")->Properties().Kind(), ckDateTime);
+    EXPECT_EQ(w.editor("Classic mask")->Properties().InputKind(), ikMask);
+    EXPECT_EQ(w.editor("Standard input")->Properties().Kind(), ckDate);
+    EXPECT_EQ(w.editor("Standard input")->Properties().InputKind(), ikStandard);
+    EXPECT_FALSE(w.editor("Standard input")->Properties().IsMasked());
+    EXPECT_TRUE(w.editor("Native look")->Style().NativeStyle());
+    EXPECT_FALSE(w.editor("Date")->Style().NativeStyle());
     gallery::GalleryWindow one(QStringLiteral("Flat"), {});
     EXPECT_EQ(one.editor("Date"), nullptr);
     EXPECT_NE(one.editor("Flat"), nullptr);
@@ -88,6 +97,18 @@ TEST_F(GalleryTest, EventLinesOfCommitsAndRefusals) {
         {"Today on error", "120", "Today on error\tOnEditValueChanged\t2008-03-12T00:00:00", ""},
         {"Bounded", "15032009", "Bounded\tOnValidate\t2008-01-01T00:00:00", "Value out of bounds"},
         {"Date", "3102", "Date\tOnValidate\t2008-01-01T00:00:00", "Invalid Date"},
+        // The regular-expression mask completes the separators; the seconds
+        // may be left out.
+        {"Date and time", "13122026 1030", "Date and time\tOnEditValueChanged\t2026-12-13T10:30:00",
+         ""},
+        // The classic mask: digits over a full date and time, seconds at zero.
+        {"Classic mask", "131220261030", "Classic mask\tOnEditValueChanged\t2026-12-13T10:30:00",
+         ""},
+        // No mask: the locale's conversion reads what it can.
+        {"Standard input", "15 3 2008", "Standard input\tOnEditValueChanged\t2008-03-15T00:00:00",
+         ""},
+        {"Standard input", "abc", "Standard input\tOnValidate\t2008-01-01T00:00:00",
+         "Invalid Date"},
     };
     for (const Row& r : rows) {
         errors.clear();

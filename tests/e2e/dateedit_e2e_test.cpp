@@ -5,36 +5,17 @@
 // the gallery's event lines for a typed commit, the DateOnError rows and an
 // out-of-bounds date with its error box.
 #include "data/dbsupport.h"
+#include "gallery.h"
 #include "servercalls.h"
 #include "x11driver.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace e2e;
 
 namespace {
 const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
-
-// Visible windows of the process, named or not.
-int visibleWindows(qint64 pid) {
-    const QString out = Xdo::run(
-        {"search", "--all", "--pid", QString::number(pid), "--onlyvisible", "--class", "."});
-    return int(out.split('\n', Qt::SkipEmptyParts).size());
-}
-
-// Polls the display until the process shows `n` windows (or 10 s pass).
-bool waitForWindowCount(qint64 pid, int n) {
-    for (int i = 0; i < 200; ++i) {
-        if (visibleWindows(pid) == n)
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
 
 class DateFieldE2E : public ::testing::Test {
 protected:
@@ -113,47 +94,6 @@ TEST_F(DateFieldE2E, EscapeAfterACalendarPickGoesBackToTheValueAtFocusEntry) {
 }
 
 namespace {
-// The gallery, started with --only LABEL; its stdout lines are read as they come.
-class Gallery {
-public:
-    explicit Gallery(const QString& label) {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("LANG", "ro_RO.UTF-8");
-        env.remove("LC_ALL");
-        env.remove("LC_TIME");
-        m_process.setProcessEnvironment(env);
-        const QString binary = QFileInfo(QStringLiteral(TT_BINARY))
-                                   .dir()
-                                   .filePath("../examples/gallery/transtalvon-gallery");
-        m_process.start(binary, {"--only", label});
-        m_process.waitForStarted(10000);
-    }
-    ~Gallery() {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    qint64 pid() const { return m_process.processId(); }
-    // Waits until a line equal to `line` was printed (or 10 s pass).
-    bool waitForLine(const QString& line) {
-        for (int i = 0; i < 100; ++i) {
-            if (lines().contains(line))
-                return true;
-            m_process.waitForReadyRead(100);
-        }
-        return false;
-    }
-    QStringList lines() {
-        m_out += m_process.readAllStandardOutput();
-        return QString::fromUtf8(m_out).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_out;
-};
-
 struct GalleryCase {
     const char* label;
     const char* typed;
