@@ -49,7 +49,9 @@ QString invalidDateText() {
 QString outOfBoundsText() {
     return QCoreApplication::translate("TcxEdit", "Value out of bounds");
 }
-const QString kCannotConvert = QStringLiteral("Could not convert to date");
+QString cannotConvertText() {
+    return QCoreApplication::translate("TcxEdit", "Could not convert to date");
+}
 } // namespace
 
 // ---- assigned values -------------------------------------------------------
@@ -289,10 +291,10 @@ QString TcxCustomDateEditProperties::FormatDisplayValue(const TcxEditValue& valu
                 const TcxEditValue parsed = TextToValue(v, focused);
                 if (!std::holds_alternative<TcxDateValue>(parsed) ||
                     std::get<TcxDateValue>(parsed).value == NullDate)
-                    throw EConvertError(kCannotConvert);
+                    throw EConvertError(cannotConvertText());
                 d = std::get<TcxDateValue>(parsed).value;
             } else {
-                throw EConvertError(kCannotConvert);
+                throw EConvertError(cannotConvertText());
             }
         },
         value);

@@ -38,6 +38,14 @@
         <source>The edit value is invalid</source>
         <translation>Der bearbeitete Wert ist ungültig</translation>
     </message>
+    <message>
+        <source>Could not convert to date</source>
+        <translation>Umwandlung in ein Datum nicht möglich</translation>
+    </message>
+    <message>
+        <source>Could not convert to time</source>
+        <translation>Umwandlung in eine Uhrzeit nicht möglich</translation>
+    </message>
 </context>
 <context>
     <name>TcxMaskEdit</name>

@@ -38,6 +38,14 @@
         <source>The edit value is invalid</source>
         <translation>Valoarea editată nu este validă</translation>
     </message>
+    <message>
+        <source>Could not convert to date</source>
+        <translation>Nu se poate converti în dată</translation>
+    </message>
+    <message>
+        <source>Could not convert to time</source>
+        <translation>Nu se poate converti în oră</translation>
+    </message>
 </context>
 <context>
     <name>TcxMaskEdit</name>

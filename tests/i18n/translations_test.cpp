@@ -6,6 +6,7 @@
 #include "editors/date/calendarpopup.h"
 #include "editors/date/calendarstrings.h"
 #include "editors/date/dateedit.h"
+#include "editors/date/timeedit.h"
 #include "editors/mask/regexprstrings.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
@@ -95,6 +96,28 @@ struct FieldCase {
     const char* today;
     const char* clear;
 };
+
+TEST_F(Translations, ConversionErrorsOfTheTimeEditorInTheUsersLanguage) {
+    const struct {
+        const char* locale;
+        const char* time;
+    } cases[] = {
+        {"ro_RO", "Nu se poate converti în oră"},
+        {"de_DE", "Umwandlung in eine Uhrzeit nicht möglich"},
+        {"en_US", "Could not convert to time"},
+    };
+    TcxTimeEditProperties properties;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        platform::installTranslations(QLocale(QString::fromLatin1(c.locale)));
+        try {
+            properties.secondsOf(TcxEditValue{true});
+            ADD_FAILURE() << "a Boolean was taken as a time";
+        } catch (const EcxEditError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.time));
+        }
+    }
+}
 
 TEST_F(Translations, TheDateFieldRefusesAndCaptionsItsCalendarInTheUsersLanguage) {
     const FieldCase cases[] = {
