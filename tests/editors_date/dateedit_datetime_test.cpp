@@ -27,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -127,6 +128,11 @@ struct TypedCase {
     const char* shown; // the text after typing
     double value;      // after Enter
 };
+
+// Names the case in test listings: locale, input kind and what was typed.
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.locale << (c.input == ikMask ? " mask " : " regexpr ") << '"' << c.typed << '"';
+}
 
 class TypedDateTime : public DateTimeFieldTest, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -255,6 +261,12 @@ struct ShownCase {
     const char* unfocused;
     const char* focused;
 };
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << (c.kind == ckDateTime ? "date-time " : "date ")
+        << (c.input == ikMask ? "mask " : c.input == ikRegExpr ? "regexpr " : "standard ")
+        << (c.showTime ? "ShowTime " : "") << '"' << c.unfocused << '"';
+}
 
 class TimeInTexts : public DateTimeFieldTest, public ::testing::WithParamInterface<ShownCase> {};
 
