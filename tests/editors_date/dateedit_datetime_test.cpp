@@ -264,7 +264,9 @@ struct ShownCase {
 
 void PrintTo(const ShownCase& c, std::ostream* os) {
     *os << (c.kind == ckDateTime ? "date-time " : "date ")
-        << (c.input == ikMask ? "mask " : c.input == ikRegExpr ? "regexpr " : "standard ")
+        << (c.input == ikMask      ? "mask "
+            : c.input == ikRegExpr ? "regexpr "
+                                   : "standard ")
         << (c.showTime ? "ShowTime " : "") << '"' << c.unfocused << '"';
 }
 
