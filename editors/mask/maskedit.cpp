@@ -254,8 +254,11 @@ bool TcxCustomMaskEdit::KeyDown(QKeyEvent* event) {
         (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
         !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     TcxMaskEditCustomMode* mode = maskMode();
+    // The classic mask moves its one-character caret itself: the text
+    // editor's own Left/Right handling, which collapses the selection first, is
+    // skipped on purpose.
     if (plainArrow && mode && mode->MaskKindOf() == emkStandard)
-        return TcxCustomEdit::KeyDown(event);
+        return TcxCustomEdit::KeyDown(event); // NOLINT(bugprone-parent-virtual-call)
     return TcxCustomTextEdit::KeyDown(event);
 }
 
