@@ -449,18 +449,10 @@ void TcxRegExprAutomat::completeFromHere() {
     // Every completed literal moves along a path of the automaton; a run longer
     // than its state count could only come from a cycle, so it is cut there.
     std::size_t guard = m_states.size() + 1;
-    // A run through large state sets (nested repeats of one character) is cut
-    // once its sets hold kCompletionStateBudget states together: past that it
-    // would cost time and memory in proportion to set size times run length,
-    // and the characters it stops short of can still be typed.
-    std::size_t states = 0;
     while (!m_nodes[m_current].final && guard-- > 0) {
         QChar c;
         const std::uint32_t next = completionOf(m_current, c);
         if (next == kNone)
-            break;
-        states += m_nodes[next].states.size();
-        if (states > kCompletionStateBudget)
             break;
         push(next);
         if (m_owner->OnLiteralAdded)

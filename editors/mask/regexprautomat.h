@@ -67,8 +67,6 @@ public:
     // next step. A history longer than the bound raises it to twice what it
     // keeps, so the dropping stays rare however long the text.
     static constexpr std::size_t kNodeBound = 1 << 14;
-    // States one run of literal completion may step through (see completeLiterals).
-    static constexpr std::size_t kCompletionStateBudget = 1 << 20;
     static constexpr std::size_t kNodeStateBound = 1 << 21;
 
 private:

@@ -739,25 +739,6 @@ TEST_F(RegExprTest, LearntStateSetsStayBoundedAndKeepTheirAnswers) {
     EXPECT_TRUE(engine.AtStart());
 }
 
-TEST_F(RegExprTest, CompletionThroughNestedRepeatsStaysBounded) {
-    // One character nested in repeats: every step's set holds thousands of
-    // ways through the groups, and 44,550 characters must come before "b".
-    // Completion stops once its sets hold about a million states together;
-    // the rest is typed.
-    TcxRegExpr engine;
-    engine.SetCompletionEnabled(true);
-    QString added;
-    engine.OnLiteralAdded = [&](QChar c) { added += c; };
-    compile(engine, "(((x{11,}){10}){9,}){45}b");
-    EXPECT_FALSE(added.isEmpty());
-    EXPECT_LT(added.size(), 44550);
-    EXPECT_EQ(added, QString(added.size(), u'x'));
-    EXPECT_LE(engine.learntStateSets(), std::size_t(added.size()) + 2);
-    EXPECT_FALSE(engine.IsComplete());
-    QChar x('x');
-    EXPECT_TRUE(engine.FeedChar(x)); // typing goes on where completion stopped
-}
-
 TEST_F(RegExprTest, LargeBraceCountsStayLinear) {
     TcxRegExpr engine;
     compile(engine, "x{1000}");
