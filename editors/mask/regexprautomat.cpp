@@ -224,6 +224,20 @@ bool TcxRegExprAutomat::holdsFinal(const TcxRegExprStates& set) {
     return false;
 }
 
+std::size_t TcxRegExprAutomat::distinctStates(const TcxRegExprStates& set) {
+    if (set.size() <= kCompletionSetBound)
+        return set.size();
+    const std::uint32_t stamp = nextStamp();
+    std::size_t count = 0;
+    for (TcxRegExprState* state : set) {
+        if (state->mark != stamp) {
+            state->mark = stamp;
+            ++count;
+        }
+    }
+    return count;
+}
+
 bool TcxRegExprAutomat::singleLiteral(const TcxRegExprStates& set, QChar& c) {
     if (set.empty())
         return false;
@@ -336,7 +350,11 @@ std::uint32_t TcxRegExprAutomat::completionOf(std::uint32_t id, QChar& c) {
         candidates(m_nodes[id].states, m_scratch);
         QChar literal;
         std::uint32_t next = kNone;
-        if (singleLiteral(m_scratch, literal))
+        // A set of more than kCompletionSetBound different states is no step
+        // of completion: the bound belongs to the set, so every run over a path
+        // stops at the same place wherever it started, and stepping back
+        // agrees with it.
+        if (singleLiteral(m_scratch, literal) && distinctStates(m_scratch) <= kCompletionSetBound)
             next = intern(m_scratch); // may move m_nodes
         Node& n = m_nodes[id];
         n.completion = next;

@@ -34,6 +34,12 @@ public:
     // once, at its first occurrence. The generated date masks stay far below.
     static constexpr std::size_t kStateSetBound = 4096;
     static constexpr std::size_t kWalkBudget = 4 * kStateSetBound;
+    // Literal completion does not step into a set larger than this. Nested
+    // repeats of one character (such as (((x{11,}){10}){9,}){45}b) demand tens
+    // of thousands of literals through sets that grow with every one, which
+    // would cost seconds and gigabytes; where completion stops, the rest is
+    // typed. The generated date masks' sets hold a few dozen states.
+    static constexpr std::size_t kCompletionSetBound = 1024;
     // Transitions the linking may create before the pattern counts as too complex.
     static constexpr long long kMaxTransitions = 250'000;
 
@@ -75,6 +81,8 @@ private:
     void candidates(const TcxRegExprStates& from, TcxRegExprStates& out);
     static bool holdsFinal(const TcxRegExprStates& set);
     static bool singleLiteral(const TcxRegExprStates& set, QChar& c);
+    // How many different states set holds (at most its size).
+    std::size_t distinctStates(const TcxRegExprStates& set);
     std::uint32_t nextStamp();
 
     // A state set met while stepping, and what is known about it.

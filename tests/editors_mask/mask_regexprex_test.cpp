@@ -162,6 +162,38 @@ TEST(RegExprExModePrefix, FixedPrefixIsTheEmptyTextAndCannotBeDeleted) {
     EXPECT_EQ(target.render(), "No. 7|");
 }
 
+TEST(RegExprExModeUnits, ACompletionRunCutShortStillMovesAndDeletesByWholeUnits) {
+    // After "a" the pattern demands 44,550 x's; completion stops where the
+    // engine's sets grow too large, and the x's after that are typed one by one.
+    TextDouble target;
+    TcxMaskEditRegExprExMode mode(&target);
+    mode.setBeepOnError(true);
+    mode.ModeSetMask(QStringLiteral("[ab](((x{11,}){10}){9,}){45}b"));
+    BeepCounter beeps;
+    play(mode, target, "a");
+    const int run = int(target.text().size());
+    ASSERT_GT(run, 1);
+    ASSERT_LT(run, 44550);
+    EXPECT_EQ(target.text(), "a" + QString(run - 1, u'x'));
+    EXPECT_EQ(target.caret(), run);
+    play(mode, target, "xxb");
+    EXPECT_EQ(target.text().size(), run + 2);
+    EXPECT_EQ(beeps.count, 1); // "b" comes after all the x's
+    EXPECT_EQ(mode.unitBounds(), (QList<int>{0, run, run + 1, run + 2}));
+    play(mode, target, "{L}");
+    EXPECT_EQ(target.caret(), run + 1);
+    play(mode, target, "{L}");
+    EXPECT_EQ(target.caret(), run);
+    play(mode, target, "{L}");
+    EXPECT_EQ(target.caret(), 0);
+    play(mode, target, "{SR}");
+    EXPECT_EQ(target.selLength(), run);
+    play(mode, target, "{END}{BS}{BS}");
+    EXPECT_EQ(target.text().size(), run);
+    play(mode, target, "{BS}");
+    EXPECT_EQ(target.render(), "|");
+}
+
 TEST(RegExprExModeSmartWords, AWordThatOnlyOneLetterStartsIsCompleted) {
     TextDouble target;
     TcxMaskEditRegExprExMode mode(&target);

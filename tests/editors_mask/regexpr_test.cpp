@@ -739,6 +739,47 @@ TEST_F(RegExprTest, LearntStateSetsStayBoundedAndKeepTheirAnswers) {
     EXPECT_TRUE(engine.AtStart());
 }
 
+TEST_F(RegExprTest, CompletionThroughNestedRepeatsStaysBounded) {
+    // One character nested in repeats: 44,550 of them must come before "b",
+    // and every step's set holds more ways through the groups. Completion
+    // stops where the sets grow too large, wherever it started, and the
+    // step back agrees with it.
+    TcxRegExpr engine;
+    engine.SetCompletionEnabled(true);
+    QString added;
+    engine.OnLiteralAdded = [&](QChar c) { added += c; };
+    int removed = 0;
+    engine.OnLiteralRemoved = [&] { ++removed; };
+    compile(engine, "(((x{11,}){10}){9,}){45}b");
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_LT(added.size(), 2 * int(TcxRegExprAutomat::kCompletionSetBound));
+    EXPECT_EQ(added, QString(added.size(), u'x'));
+    EXPECT_LE(engine.learntStateSets(), std::size_t(added.size()) + 2);
+    EXPECT_FALSE(engine.IsComplete());
+
+    // Typing goes on where completion stopped; each typed x completes nothing.
+    const int completed = int(added.size());
+    for (int i = 0; i < 3; ++i) {
+        QChar x('x');
+        EXPECT_TRUE(engine.FeedChar(x));
+    }
+    EXPECT_EQ(added.size(), completed);
+    // Stepping back over the typed x's, then over the completed run, which
+    // goes as a whole.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(engine.StepBack());
+    EXPECT_EQ(removed, 0);
+    EXPECT_FALSE(engine.StepBack());
+    EXPECT_EQ(removed, completed);
+    EXPECT_TRUE(engine.AtStart());
+    // From a restart the same run is completed again, to the same place.
+    added.clear();
+    engine.SetCompletionEnabled(false);
+    engine.Restart();
+    engine.SetCompletionEnabled(true);
+    EXPECT_EQ(added.size(), completed);
+}
+
 TEST_F(RegExprTest, LargeBraceCountsStayLinear) {
     TcxRegExpr engine;
     compile(engine, "x{1000}");
