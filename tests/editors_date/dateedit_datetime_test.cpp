@@ -170,6 +170,8 @@ const TypedCase kTyped[] = {
     // after the day the mask completes ". " and the space before the hour.
     {"ko_KR", ikRegExpr, "2026. 12. 13오후103000", "2026. 12. 13. 오후 10:30:00",
      k13Dec2026 + k2230},
+    // The date alone: a typed "." after the completed ". " is refused.
+    {"ko_KR", ikRegExpr, "2026. 12. 13.", "2026. 12. 13. ", k13Dec2026},
 };
 
 INSTANTIATE_TEST_SUITE_P(Locales, TypedDateTime, ::testing::ValuesIn(kTyped));
