@@ -468,6 +468,8 @@ void TcxRegExprAutomat::completeFromHere() {
     // than its state count could only come from a cycle, so it is cut there.
     std::size_t guard = m_states.size() + 1;
     while (!m_nodes[m_current].final && guard-- > 0) {
+        if (completionStopsAt(m_history.size()))
+            break;
         QChar c;
         const std::uint32_t next = completionOf(m_current, c);
         if (next == kNone)
@@ -485,7 +487,8 @@ bool TcxRegExprAutomat::stepBack() {
         while (!m_history.empty() && literalOf(m_current, c)) {
             const std::uint32_t previous = m_history.back();
             QChar p;
-            if (m_nodes[previous].final || completionOf(previous, p) == kNone)
+            if (m_nodes[previous].final || completionStopsAt(m_history.size() - 1) ||
+                completionOf(previous, p) == kNone)
                 break;
             pop();
             if (m_owner->OnLiteralRemoved)

@@ -2,6 +2,7 @@
 // pattern: typing with completed separators, Backspace and Delete over
 // completed literals, caret units, selections, a fixed prefix, paste, beeps.
 #include "editors/mask/maskeditregexprexmode.h"
+#include "editors/mask/regexprautomat.h"
 #include "mask_support.h"
 
 using namespace mask_test;
@@ -162,35 +163,32 @@ TEST(RegExprExModePrefix, FixedPrefixIsTheEmptyTextAndCannotBeDeleted) {
     EXPECT_EQ(target.render(), "No. 7|");
 }
 
-TEST(RegExprExModeUnits, ACompletionRunCutShortStillMovesAndDeletesByWholeUnits) {
-    // After "a" the pattern demands 44,550 x's; completion stops where the
-    // engine's sets grow too large, and the x's after that are typed one by one.
+TEST(RegExprExModeUnits, ALongCompletedRunStopsAtStridesAndMovesAndDeletesByThem) {
+    // After "a" the pattern demands 600 x's; completion stops every
+    // kCompletionStride characters, and each x typed there completes the next
+    // stretch: units of whole stretches.
+    const int stride = int(TcxRegExprAutomat::kCompletionStride);
     TextDouble target;
     TcxMaskEditRegExprExMode mode(&target);
     mode.setBeepOnError(true);
-    mode.ModeSetMask(QStringLiteral("[ab](((x{11,}){10}){9,}){45}b"));
+    mode.ModeSetMask(QStringLiteral("[ab]x{600}"));
     BeepCounter beeps;
     play(mode, target, "a");
-    const int run = int(target.text().size());
-    ASSERT_GT(run, 1);
-    ASSERT_LT(run, 44550);
-    EXPECT_EQ(target.text(), "a" + QString(run - 1, u'x'));
-    EXPECT_EQ(target.caret(), run);
+    EXPECT_EQ(target.text(), "a" + QString(stride - 1, u'x'));
+    EXPECT_EQ(target.caret(), stride);
     play(mode, target, "xxb");
-    EXPECT_EQ(target.text().size(), run + 2);
-    EXPECT_EQ(beeps.count, 1); // "b" comes after all the x's
-    EXPECT_EQ(mode.unitBounds(), (QList<int>{0, run, run + 1, run + 2}));
+    EXPECT_EQ(target.text(), "a" + QString(600, u'x'));
+    EXPECT_EQ(beeps.count, 1); // nothing comes after the x's
+    EXPECT_EQ(mode.unitBounds(), (QList<int>{0, stride, 2 * stride, 601}));
     play(mode, target, "{L}");
-    EXPECT_EQ(target.caret(), run + 1);
-    play(mode, target, "{L}");
-    EXPECT_EQ(target.caret(), run);
-    play(mode, target, "{L}");
+    EXPECT_EQ(target.caret(), 2 * stride);
+    play(mode, target, "{L}{L}");
     EXPECT_EQ(target.caret(), 0);
     play(mode, target, "{SR}");
-    EXPECT_EQ(target.selLength(), run);
-    play(mode, target, "{END}{BS}{BS}");
-    EXPECT_EQ(target.text().size(), run);
-    play(mode, target, "{BS}");
+    EXPECT_EQ(target.selLength(), stride);
+    play(mode, target, "{END}{BS}");
+    EXPECT_EQ(target.render(), "a" + QString(2 * stride - 1, u'x').toStdString() + "|");
+    play(mode, target, "{BS}{BS}");
     EXPECT_EQ(target.render(), "|");
 }
 

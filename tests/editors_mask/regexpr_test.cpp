@@ -739,45 +739,83 @@ TEST_F(RegExprTest, LearntStateSetsStayBoundedAndKeepTheirAnswers) {
     EXPECT_TRUE(engine.AtStart());
 }
 
-TEST_F(RegExprTest, CompletionThroughNestedRepeatsStaysBounded) {
-    // One character nested in repeats: 44,550 of them must come before "b",
-    // and every step's set holds more ways through the groups. Completion
-    // stops where the sets grow too large, wherever it started, and the
-    // step back agrees with it.
+TEST_F(RegExprTest, CompletionStopsBeforeASetOfTooManyDifferentStates) {
+    // 1,100 alternatives of one x: the first character is the literal x, but
+    // through that many states at once. Completion leaves it to be typed, and
+    // goes on after it.
+    QStringList xs;
+    for (std::size_t i = 0; i < TcxRegExprAutomat::kCompletionSetBound + 76; ++i)
+        xs << QStringLiteral("x");
     TcxRegExpr engine;
     engine.SetCompletionEnabled(true);
     QString added;
     engine.OnLiteralAdded = [&](QChar c) { added += c; };
+    compile(engine, "(" + xs.join(u'|') + ")y");
+    EXPECT_TRUE(added.isEmpty());
+    QChar x('x');
+    EXPECT_TRUE(engine.FeedChar(x));
+    EXPECT_EQ(added, "y");
+    EXPECT_TRUE(engine.IsComplete());
+}
+
+TEST_F(RegExprTest, LongCompletionRunsStopAtEveryStrideAndGoOnWhenTyped) {
+    const int stride = int(TcxRegExprAutomat::kCompletionStride);
+    TcxRegExpr engine;
+    engine.SetCompletionEnabled(true);
+    int added = 0;
     int removed = 0;
+    engine.OnLiteralAdded = [&](QChar c) {
+        EXPECT_EQ(c, QChar('x'));
+        ++added;
+    };
     engine.OnLiteralRemoved = [&] { ++removed; };
-    compile(engine, "(((x{11,}){10}){9,}){45}b");
-    ASSERT_FALSE(added.isEmpty());
-    EXPECT_LT(added.size(), 2 * int(TcxRegExprAutomat::kCompletionSetBound));
-    EXPECT_EQ(added, QString(added.size(), u'x'));
-    EXPECT_LE(engine.learntStateSets(), std::size_t(added.size()) + 2);
+    compile(engine, "x{600}");
+    EXPECT_EQ(added, stride);
+    QChar x('x');
+    EXPECT_TRUE(engine.FeedChar(x)); // the 257th, typed: the run goes on to 512
+    EXPECT_EQ(added, 2 * stride - 1);
+    x = QChar('x');
+    EXPECT_TRUE(engine.FeedChar(x));
+    EXPECT_EQ(added, 600 - 2);
+    EXPECT_TRUE(engine.IsComplete());
+    // Each step back removes a typed character with the run completed after it.
+    EXPECT_TRUE(engine.StepBack());
+    EXPECT_EQ(removed, 600 - 2 * stride - 1);
+    EXPECT_TRUE(engine.StepBack());
+    EXPECT_EQ(removed, 600 - stride - 2);
+    EXPECT_FALSE(engine.StepBack());
+    EXPECT_EQ(removed, added);
+    EXPECT_TRUE(engine.AtStart());
+
+    // Found by fuzzing: 77,400 literals through sets that repeat their states
+    // took 23 s to complete when the mask was set.
+    QString run;
+    engine.OnLiteralAdded = [&](QChar c) {
+        run += c;
+        ++added;
+    };
+    compile(engine, "(x{89}y)++{860}");
+    EXPECT_EQ(run.size(), stride);
+    EXPECT_EQ(run.left(90), QString(89, u'x') + u'y');
     EXPECT_FALSE(engine.IsComplete());
 
-    // Typing goes on where completion stopped; each typed x completes nothing.
-    const int completed = int(added.size());
-    for (int i = 0; i < 3; ++i) {
-        QChar x('x');
-        EXPECT_TRUE(engine.FeedChar(x));
+    // One character nested in repeats: the sets grow with every character,
+    // and completion stops at the set bound before the next stride.
+    added = 0;
+    compile(engine, "(((x{11,}){10}){9,}){45}b");
+    EXPECT_EQ(added, stride);
+    int typed = 0;
+    while (typed < 8 * stride) {
+        const int before = added;
+        x = QChar('x');
+        ASSERT_TRUE(engine.FeedChar(x));
+        ++typed;
+        if (added == before && (typed + added) % stride != 0)
+            break; // a stop that is no stride: the set bound
     }
-    EXPECT_EQ(added.size(), completed);
-    // Stepping back over the typed x's, then over the completed run, which
-    // goes as a whole.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(engine.StepBack());
-    EXPECT_EQ(removed, 0);
-    EXPECT_FALSE(engine.StepBack());
-    EXPECT_EQ(removed, completed);
-    EXPECT_TRUE(engine.AtStart());
-    // From a restart the same run is completed again, to the same place.
-    added.clear();
-    engine.SetCompletionEnabled(false);
-    engine.Restart();
-    engine.SetCompletionEnabled(true);
-    EXPECT_EQ(added.size(), completed);
+    EXPECT_LT(typed + added, 8 * stride);
+    EXPECT_LE(engine.learntStateSets(), std::size_t(typed + added) + 2);
+    EXPECT_FALSE(engine.IsComplete());
 }
 
 TEST_F(RegExprTest, LargeBraceCountsStayLinear) {
