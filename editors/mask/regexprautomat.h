@@ -42,8 +42,9 @@ public:
     static constexpr std::size_t kCompletionSetBound = 1024;
     // Nor does it go on past a multiple of this many characters from the
     // start: a pattern such as (x{89}y)++{860} demands 77,400 literals through
-    // sets that repeat their states; the character typed there goes on. Like the set bound, the stop depends only on where the text stands,
-    // so every run over a place agrees with every other.
+    // sets that repeat their states; the character typed there goes on.
+    // Like the set bound, the stop depends only on where the text stands, so
+    // every run over a place agrees with every other.
     static constexpr std::size_t kCompletionStride = 256;
     static bool completionStopsAt(std::size_t depth) {
         return depth > 0 && depth % kCompletionStride == 0;
