@@ -34,7 +34,8 @@ public:
     // once, at its first occurrence. The generated date masks stay far below.
     static constexpr std::size_t kStateSetBound = 4096;
     static constexpr std::size_t kWalkBudget = 4 * kStateSetBound;
-    // Literal completion does not step into a set larger than this. Nested
+    // Literal completion does not step into a set of more than this many
+    // different states (repeats of a state do not count). Nested
     // repeats of one character (such as (((x{11,}){10}){9,}){45}b) demand tens
     // of thousands of literals through sets that grow with every one, which
     // would cost seconds and gigabytes; where completion stops, the rest is
