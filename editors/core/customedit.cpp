@@ -72,8 +72,12 @@ void TcxCustomEdit::setRepositoryItem(TcxEditRepositoryItem* item) {
     if (item == m_repository)
         return;
     // The editor's layers read the active settings as their own class.
-    if (item && typeid(item->Properties()) != typeid(*m_properties))
-        throw std::invalid_argument("the holder's settings do not fit this editor");
+    if (item) {
+        const TcxCustomEditProperties& offered = item->Properties();
+        const TcxCustomEditProperties& own = *m_properties;
+        if (typeid(offered) != typeid(own))
+            throw std::invalid_argument("the holder's settings do not fit this editor");
+    }
     if (m_repository)
         m_repository->RemoveListener(this);
     m_repository = item;

@@ -38,7 +38,8 @@ TEST_F(CalendarFactory, IdentifiersChooseTheTable) {
     for (const Case& c : cases) {
         const auto table = CreateCalendarTable(c.id);
         ASSERT_TRUE(table) << c.id;
-        EXPECT_EQ(typeid(*table), c.type) << c.id;
+        const TcxCustomCalendarTable& made = *table;
+        EXPECT_EQ(typeid(made), c.type) << c.id;
         EXPECT_EQ(table->CalendarId(), c.calendarId) << c.id;
         EXPECT_EQ(table->AlgorithmKind(), c.algorithm) << c.id;
         EXPECT_EQ(IsGregorianCalendar(table.get()),

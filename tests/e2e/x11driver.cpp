@@ -35,7 +35,7 @@ struct Connection {
     xcb_atom_t atom(const char* name) {
         auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
         auto* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(reply);
         return a;
     }
