@@ -79,17 +79,50 @@ TDateTime wordDate(int index, const platform::LocalDateTime& now) {
     return t - (position - (index - cxSDateFirst));
 }
 
+// Whether a text that is no date form may still be read as a plain number of
+// days. Text typed into a date field may not: there a lone number is a date cut
+// short ("17." with month and year still to come), not day 17 of 1900.
+enum class NumberReading { Allowed, Refused };
+
 // The platform parse with the runtime's fallbacks: the short-date reader, then
-// the text as a number. Raises EConvertError when all three fail.
-TDateTime platformParse(const QString& text) {
+// (when allowed) the text as a number. Raises EConvertError when all fail.
+TDateTime platformParse(const QString& text, NumberReading numbers) {
     TDateTime result;
     if (dates::platformTextToDate(text, result))
         return result;
+    if (numbers == NumberReading::Refused)
+        return dates::runtimeStrToDate(text);
     try {
         return dates::runtimeStrToDate(text);
     } catch (const EConvertError&) {
     }
     return dates::runtimeStrToFloatDate(text);
+}
+
+// The smart conversion: a smart word, else the locale's date form; the null
+// date for anything else and for a date outside years 1..9999.
+TDateTime smartTextToDate(const QString& text, NumberReading numbers) {
+    try {
+        QString s = trimBlanks(platform::normalizeInputText(text));
+        if (s.isEmpty())
+            return NullDate;
+        if (!IsGregorianCalendar())
+            return dates::calendarTextToDate(s);
+        TDateTime candidate;
+        if (!SmartWordToDate(s, candidate)) {
+            CleanDateText(s, true);
+            candidate = platformParse(s, numbers);
+        }
+        if (!(candidate < dayCountLimit) || !(candidate > -dayCountLimit - 1))
+            return NullDate;
+        int year, month, day;
+        dates::decodeDate(candidate, year, month, day);
+        if (day == 0 || year > MaxYear)
+            return NullDate;
+        return candidate;
+    } catch (const std::exception&) {
+        return NullDate;
+    }
 }
 
 // The platform's general date-to-text conversion: the runtime's short date and,
@@ -162,27 +195,7 @@ bool SmartWordToDate(const QString& text, TDateTime& date) {
 }
 
 TDateTime TextToDateSmart(const QString& text) {
-    try {
-        QString s = trimBlanks(platform::normalizeInputText(text));
-        if (s.isEmpty())
-            return NullDate;
-        if (!IsGregorianCalendar())
-            return dates::calendarTextToDate(s);
-        TDateTime candidate;
-        if (!SmartWordToDate(s, candidate)) {
-            CleanDateText(s, true);
-            candidate = platformParse(s);
-        }
-        if (!(candidate < dayCountLimit) || !(candidate > -dayCountLimit - 1))
-            return NullDate;
-        int year, month, day;
-        dates::decodeDate(candidate, year, month, day);
-        if (day == 0 || year > MaxYear)
-            return NullDate;
-        return candidate;
-    } catch (const std::exception&) {
-        return NullDate;
-    }
+    return smartTextToDate(text, NumberReading::Allowed);
 }
 
 bool TryTextToDateSmart(const QString& text, TDateTime& date) {
@@ -196,7 +209,7 @@ bool TryTextToDate(const QString& text, TDateTime& date) {
         QString s = platform::normalizeInputText(text);
         if (IsGregorianCalendar()) {
             CleanDateText(s, true);
-            date = platformParse(s);
+            date = platformParse(s, NumberReading::Allowed);
         } else {
             date = dates::calendarTextToDate(s);
         }
@@ -298,7 +311,8 @@ QString dateFieldText(TDateTime value) {
 }
 
 bool dateFieldCommit(const QString& text, TDateTime& value) {
-    return TryTextToDateSmart(text, value);
+    value = smartTextToDate(text, NumberReading::Refused);
+    return value != NullDate;
 }
 
 } // namespace dates

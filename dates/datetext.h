@@ -46,9 +46,10 @@ namespace dates {
 // date.
 QString dateFieldText(TDateTime value);
 
-// What the date field commits typed text to: the smart conversion. False (and
-// the null date) when the text is no date, which the field refuses with
-// "Invalid Date".
+// What the date field commits typed text to: the smart conversion, except
+// that a text read only as a plain number is no date here (a day typed without
+// its month and year would otherwise be a day of 1900). False (and the null
+// date) when the text is no date, which the field refuses with "Invalid Date".
 bool dateFieldCommit(const QString& text, TDateTime& value);
 
 } // namespace dates

@@ -423,7 +423,7 @@ void TcxCustomDateEdit::ValidateDateText(QString& displayValue, QString& errorTe
     const bool hasHandler = TcxCustomEditProperties::HasValidateHandler(*this);
     auto convert = [&] {
         TDateTime d = NullDate;
-        error = !TryTextToDateSmart(displayValue, d);
+        error = !dates::dateFieldCommit(displayValue, d);
         if (!error)
             date = d;
     };

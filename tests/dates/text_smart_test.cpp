@@ -106,6 +106,28 @@ TEST_F(SmartInputTest, YearLimitsOfTheSmartConversion) {
     EXPECT_EQ(TextToDateSmart(QStringLiteral("today-800000")), NullDate);
 }
 
+TEST_F(SmartInputTest, TheDateFieldReadsNoLoneNumberAsADayCount) {
+    // A day typed without its month and year ("17." with the separator the
+    // mask completes) is a date cut short, not day 17 of 1900.
+    for (const char* text : {"17.", "17", "1", "31", "39522", "-2", "12.0"}) {
+        TDateTime date = 0;
+        EXPECT_FALSE(dates::dateFieldCommit(QString::fromUtf8(text), date)) << text;
+        EXPECT_EQ(date, NullDate) << text;
+    }
+    // The converter itself still reads them as day counts.
+    EXPECT_EQ(TextToDateSmart(QStringLiteral("17.")), 17.0);
+    // Dates, two-digit years and smart words commit as before.
+    const SmartCase dates[] = {
+        {"15.03.2008", 39522.0}, {"15.3.08", 39522.0}, {" 01.01.0008 ", ymd(8, 1, 1)},
+        {"today+3", 39522.0},    {"eom", 39538.0},
+    };
+    for (const SmartCase& c : dates) {
+        TDateTime date = 0;
+        EXPECT_TRUE(dates::dateFieldCommit(QString::fromUtf8(c.text), date)) << c.text;
+        EXPECT_EQ(date, c.expected) << c.text;
+    }
+}
+
 TEST_F(SmartInputTest, NowKeepsTheTimeOfDayAndOtherWordsGiveMidnight) {
     const TDateTime now = dates::joinDayAndTime(39519, dates::encodeTime(10, 20, 30, 400));
     EXPECT_DOUBLE_EQ(TextToDateSmart(QStringLiteral("now")), now);

@@ -100,6 +100,10 @@ protected:
                 key(Qt::Key_Escape);
             else if (a == "bs")
                 key(Qt::Key_Backspace);
+            else if (a == "home")
+                key(Qt::Key_Home);
+            else if (a == "shift+right")
+                key(Qt::Key_Right, Qt::ShiftModifier);
             else if (a == "leave")
                 leave();
             else
@@ -178,6 +182,11 @@ const CommitCase kCommits[] = {
      true},
     {"a partial date is refused", "", "tab type:120 enter", "12.0", kStart, 3, 0, "Invalid Date",
      true},
+    // A day alone is no day count of 1900: typed after select-all, and over
+    // the day selected with Shift+Right, where the rest no longer fits.
+    {"a day alone is refused", "", "tab type:17 leave", "17.", kStart, 2, 0, "Invalid Date", true},
+    {"a day typed over the selected day is refused", "",
+     "tab home shift+right shift+right type:17 leave", "17.", kStart, 2, 0, "Invalid Date", true},
     {"null on error", "null", "tab type:120 leave", "", NullDate, 4, 1, "", false},
     {"today on error", "today", "tab type:120 leave", "12.03.2008", kToday, 4, 1, "", false},
     {"inside the bounds", "bounds", "tab type:15032008 leave", "15.03.2008", k15Mar, 8, 1, "",
