@@ -1,7 +1,8 @@
 // The date field through the real programs, typed as a person types (no
 // select-all first): at start typing a date replaces the one shown; Escape
 // after Enter and after a calendar pick goes back to the value the field had
-// when it took the focus; each ending in the value the server receives. And
+// when it took the focus; a day typed over the selected day is refused until
+// the date is whole; each ending in the value the server receives. And
 // the gallery's event lines for a typed commit, the DateOnError rows and an
 // out-of-bounds date with its error box.
 #include "data/dbsupport.h"
@@ -90,6 +91,26 @@ TEST_F(DateFieldE2E, EscapeAfterACalendarPickGoesBackToTheValueAtFocusEntry) {
     ASSERT_TRUE(waitForWindowCount(program.pid(), shown)) << "the pick closes it";
     Xdo::run({"key", "Escape"});
     EXPECT_EQ(pressAndRead(w), "2010-10-10 00:00:00 AD");
+    ASSERT_TRUE(program.closeAndWait(w));
+}
+
+TEST_F(DateFieldE2E, ADayTypedOverTheSelectedDayIsRefusedUntilTheDateIsWhole) {
+    Program program(QStringList{"TRANSTALVON_CONFIG=" + config} + kRomanian);
+    const QString w = start(program);
+    ASSERT_FALSE(w.isEmpty());
+    // The day of 01.01.2008 selected from the start and typed over: after
+    // "1" the month and year no longer fit and go, and "17." alone is no date.
+    Xdo::run({"key", "Home", "shift+Right", "shift+Right"});
+    type("17");
+    Xdo::run({"key", "Tab"});
+    const QStringList boxes = Xdo::waitForWindows(program.pid(), "^transtalvon$");
+    ASSERT_EQ(boxes.size(), 1) << "the Invalid Date box";
+    Xdo::run({"windowfocus", "--sync", boxes.first()});
+    Xdo::run({"key", "Return"});
+    ASSERT_TRUE(Xdo::waitUntilGone(program.pid(), "^transtalvon$"));
+    // Back in the field with its text selected: the whole date typed over it.
+    type("17012008");
+    EXPECT_EQ(pressAndRead(w), "2008-01-17 00:00:00 AD");
     ASSERT_TRUE(program.closeAndWait(w));
 }
 
