@@ -1,6 +1,7 @@
 // Main window layout and the button. Covered by tests/app and tests/e2e.
 #include "app/frmmain.h"
 
+#include "app/backgroundcall.h"
 #include "app/transfersettings.h"
 
 #include "editors/date/dateedit.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,43 @@ constexpr StoredBounds kButton{175, 65, 130, 25};
 
 // The stored start value of the date field: 1 January 2008.
 constexpr double kStartDate = 39448.0;
+
+// While a transfer waits for the server the loop runs on, but what the user
+// does then is dropped, not kept for later: a click made during a transfer
+// must not start another one when it ends.
+class InputDrop : public QObject {
+public:
+    InputDrop() { qApp->installEventFilter(this); }
+    ~InputDrop() override { qApp->removeEventFilter(this); }
+    InputDrop(const InputDrop&) = delete;
+    InputDrop& operator=(const InputDrop&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            // Accepted, so no shortcut fires for a dropped key either.
+            event->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 // A screen reader sees the window as a window named by its caption.
 QAccessibleInterface* accessibleWindow(const QString&, QObject* object) {
@@ -118,8 +157,7 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     btnIesiri->setFocusPolicy(Qt::StrongFocus);
     place(btnIesiri, kButton, scaled(kButton.height));
     btnIesiri->installEventFilter(this);
-    connect(btnIesiri, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { btnIesiriClick(btnIesiri); }); });
+    connect(btnIesiri, &QPushButton::clicked, this, &TfrmMain::pressed);
 
     setTabOrder(dtaDataTransfer, btnIesiri);
 
@@ -156,11 +194,50 @@ void TfrmMain::setStatusText(const QString& text) {
     stsBar->repaint();
 }
 
+void TfrmMain::pressed() {
+    platform::guarded([this] { btnIesiriClick(btnIesiri); });
+    // A close asked for during the transfer waited for it, and for its error
+    // box when it failed.
+    if (m_closeAfterTransfer && !m_transferRunning) {
+        m_closeAfterTransfer = false;
+        close();
+    }
+}
+
 void TfrmMain::btnIesiriClick(QObject*) {
+    if (m_transferRunning)
+        return;
+    // However the press came (a click that left the field, a key on the
+    // button, a screen reader's action with the focus still in the field),
+    // what is typed is taken over as leaving the field takes it: the server
+    // gets the date the field shows, and a refused text sends nothing.
+    if (!dtaDataTransfer->CommitPendingEdit())
+        return;
+    m_transferRunning = true;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{m_transferRunning};
+    InputDrop dropInput;
     if (m_clickAction)
         m_clickAction();
     else
         runTransfer(*this, *connTalvonExport, *cmdTransfer, m_settings);
+}
+
+void TfrmMain::runBlocking(const std::function<void()>& call) {
+    runInBackground(call);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // The server goes on with a call once it has it; leaving now would only
+    // lose its answer. The window closes as soon as the call has ended.
+    if (m_transferRunning) {
+        m_closeAfterTransfer = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 double TfrmMain::transferDate() const {

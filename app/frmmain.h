@@ -47,23 +47,30 @@ public:
     // A stored position or size, scaled as the layout was.
     int scaled(int value) const;
 
-    // The button's click handler: the transfer.
+    // The button's click handler: the transfer. A click while a transfer runs
+    // is dropped.
     void btnIesiriClick(QObject* sender);
+    bool transferRunning() const { return m_transferRunning; }
     // Replaces what a click runs (tests of the window alone).
     void setClickAction(std::function<void()> action) { m_clickAction = std::move(action); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double transferDate() const override;
+    void runBlocking(const std::function<void()>& call) override;
+    void pressed();
     void layoutStatusBar();
 
     DeploymentSettings m_settings;
     int m_textHeight = 13;
     QString m_statusText;
     std::function<void()> m_clickAction;
+    bool m_transferRunning = false;
+    bool m_closeAfterTransfer = false;
 };
 
 } // namespace app

@@ -7,7 +7,9 @@ void runTransfer(TransferView& view, data::TADOConnection& connection, data::TAD
                  const DeploymentSettings& settings) {
     // A missing or malformed setting ends the press before anything is sent.
     settings.check();
-    connection.setConnected(true);
+    // An open connection is kept: only a new one waits for the server.
+    if (!connection.connected())
+        view.runBlocking([&connection] { connection.setConnected(true); });
     view.setStatusText(QStringLiteral("Conectat"));
     view.setStatusText(QStringLiteral("Inceput transfer"));
     const double startDate = view.transferDate();
@@ -16,9 +18,11 @@ void runTransfer(TransferView& view, data::TADOConnection& connection, data::TAD
     parameters.paramByName("user").setValue(data::ParameterValue::text(settings.transferUser()));
     parameters.paramByName("pas").setValue(data::ParameterValue::text(settings.transferPassword()));
     // Releasing the earlier result makes every press run the command anew.
-    if (command.active())
-        command.setActive(false);
-    command.setActive(true);
+    view.runBlocking([&command] {
+        if (command.active())
+            command.setActive(false);
+        command.setActive(true);
+    });
     view.setStatusText(QStringLiteral("Transfer executat"));
 }
 

@@ -284,8 +284,17 @@ void TcxCustomEdit::CommitEditValue(bool checkFirst) {
             return;
     }
     // A standalone editor's value store keeps nothing of its own.
-    m_posting = true;
-    m_posting = false;
+}
+
+bool TcxCustomEdit::CommitPendingEdit() {
+    if (!m_modifiedAfterEnter)
+        return true;
+    TcxEditUserAction noUser(*this, false);
+    TcxEditChangeEventsHold held(*this);
+    if (!VerifyEdit(true))
+        return false;
+    CommitEditValue(false);
+    return true;
 }
 
 void TcxCustomEdit::RevertEdit() {

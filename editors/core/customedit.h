@@ -71,6 +71,12 @@ public:
     bool VerifyEdit(bool raiseError);
     // Optionally verifies, then stores through the value store link.
     void CommitEditValue(bool checkFirst);
+    // Takes over the text being typed as leaving the editor does, but leaves
+    // the focus where it is: for an action that reads the value while the
+    // editor may still hold the focus or a refusal may be on its way. True
+    // when the value stands for the shown text; a refused text is reported
+    // as on leaving (focus back, text selected, the error raised).
+    virtual bool CommitPendingEdit();
     // Escape: back to the value saved at focus entry.
     void RevertEdit();
     // Whether the user may start changing the editor (fires OnEditing).
@@ -177,7 +183,6 @@ private:
     bool m_loading = false;
     bool m_destroying = false;
     bool m_synchronizingText = false;
-    bool m_posting = false;
     int m_suppressClick = 0;
 };
 

@@ -448,8 +448,20 @@ void TcxCustomTextEdit::reportError(std::exception_ptr error, bool deferred) {
     }
     // A modal box inside a focus change would re-enter the focus machinery:
     // the error is shown once the change is over.
+    m_errorPending = true;
     QMetaObject::invokeMethod(
-        this, [error] { platform::handleException(error); }, Qt::QueuedConnection);
+        this,
+        [this, error] {
+            m_errorPending = false;
+            platform::handleException(error);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TcxCustomTextEdit::CommitPendingEdit() {
+    if (m_errorPending)
+        return false;
+    return TcxCustomEdit::CommitPendingEdit();
 }
 
 void TcxCustomTextEdit::InnerFocusIn(Qt::FocusReason reason) {

@@ -186,6 +186,9 @@ public:
     virtual void CutToClipboard();
     virtual void PasteFromClipboard();
     void ClearSelection();
+    // A refusal reported on leaving the editor is still on its way to the
+    // screen: that refusal answers for the text, nothing more is reported.
+    bool CommitPendingEdit() override;
 
     // The character index of the caret, found by halving over the characters' left edges.
     int CaretCharIndex() const;
@@ -242,6 +245,8 @@ private:
     lookandfeel::TcxLookAndFeel m_lookAndFeel;
     bool m_beepOnEnter = true;
     bool m_closedByKey = false;
+    // A deferred error report is queued and not shown yet.
+    bool m_errorPending = false;
     bool m_alignLock = false;
     // Set when a click's focus switched the alignment; its press starts the timer.
     bool m_realignedByClick = false;

@@ -184,6 +184,50 @@ bool requestClose(const QString& windowId) {
     return error == nullptr;
 }
 
+bool pingWindow(const QString& windowId, int ms) {
+    Connection x;
+    if (!x.ok())
+        return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data;
+    // The answer goes to the root window for its structure or substructure
+    // listeners (toolkits differ); listening for notifications, not
+    // redirection, receives it and leaves the window manager's part alone.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(
+        x.c, xcb_change_window_attributes_checked(x.c, screen->root, XCB_CW_EVENT_MASK, &mask));
+    const xcb_atom_t protocols = x.atom("WM_PROTOCOLS");
+    const xcb_atom_t ping = x.atom("_NET_WM_PING");
+    constexpr uint32_t kStamp = 0x5eed1234;
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(windowId.toUInt());
+    ev.type = protocols;
+    ev.data.data32[0] = ping;
+    ev.data.data32[1] = kStamp;
+    ev.data.data32[2] = ev.window;
+    xcb_send_event(x.c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+    xcb_flush(x.c);
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(x.c)) {
+            bool pong = false;
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                pong = m->type == protocols && m->data.data32[0] == ping &&
+                       m->data.data32[1] == kStamp && m->window == screen->root;
+            }
+            free(e);
+            if (pong)
+                return true;
+        }
+        if (deadline.hasExpired() || xcb_connection_has_error(x.c))
+            return false;
+        pollfd fd{xcb_get_file_descriptor(x.c), POLLIN, 0};
+        ::poll(&fd, 1, int(std::clamp<qint64>(deadline.remainingTime(), 0, 60000)));
+    }
+}
+
 Program::Program(const QStringList& extraEnv) {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display());

@@ -30,6 +30,10 @@ std::optional<std::pair<int, int>> clientSize(const QString& windowId);
 // Sends WM_DELETE_WINDOW, as a close box would; false when the server refused
 // it (no such window).
 bool requestClose(const QString& windowId);
+// Sends _NET_WM_PING to a window as a desktop does to learn whether the
+// program still answers, and waits up to `ms` for the answer on the root
+// window; true when it came.
+bool pingWindow(const QString& windowId, int ms);
 // The text of the CLIPBOARD selection as its owner hands it out (UTF-8),
 // waiting up to `ms` for the answer; nothing when no one owns it.
 std::optional<QString> clipboardText(int ms = 5000);

@@ -1,0 +1,18 @@
+// Runs one blocking call (a driver call that waits for the server) on a worker
+// thread while the calling thread keeps running its event loop, so the window
+// goes on painting and answering the window manager. The caller gets control
+// back only when the call has ended, with the call's exception raised again on
+// its own thread: to the caller the call looks as blocking as before.
+// Covered by tests/app/backgroundcall_test.cpp, tests/data/db_background_test.cpp
+// and tests/e2e/transfer_e2e_test.cpp.
+#pragma once
+
+#include <functional>
+
+namespace app {
+
+// Without a Qt application object there is no loop to keep running: the call
+// then runs on the calling thread.
+void runInBackground(const std::function<void()>& call);
+
+} // namespace app

@@ -1,0 +1,41 @@
+// runInBackground: the call runs on another thread while this thread's loop
+// goes on (the call waits for something only the loop can give it), the
+// call's own exception comes back to the caller.
+#include "app/backgroundcall.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+struct ServerGone : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+} // namespace
+
+TEST(BackgroundCall, TheLoopRunsWhileTheCallWaits) {
+    std::promise<void> fromTheLoop;
+    QTimer::singleShot(0, [&] { fromTheLoop.set_value(); });
+    std::thread::id callThread;
+    bool loopAnswered = false;
+    app::runInBackground([&] {
+        callThread = std::this_thread::get_id();
+        loopAnswered = fromTheLoop.get_future().wait_for(std::chrono::seconds(20)) ==
+                       std::future_status::ready;
+    });
+    EXPECT_TRUE(loopAnswered) << "the timer ran on this thread during the call";
+    EXPECT_NE(callThread, std::this_thread::get_id());
+}
+
+TEST(BackgroundCall, TheCallsExceptionReachesTheCaller) {
+    try {
+        app::runInBackground([] { throw ServerGone("server closed the connection"); });
+        FAIL() << "no exception";
+    } catch (const ServerGone& e) {
+        EXPECT_STREQ(e.what(), "server closed the connection");
+    }
+}
