@@ -127,7 +127,10 @@ int runApplication(int argc, char** argv) {
     }
     std::unique_ptr<TfrmMain> frmMain;
     try {
-        frmMain = std::make_unique<TfrmMain>(DeploymentSettings::load());
+        DeploymentSettings settings = DeploymentSettings::load();
+        for (const std::string& warning : settings.warnings())
+            std::fprintf(stderr, "transTalvon: %s\n", warning.c_str());
+        frmMain = std::make_unique<TfrmMain>(std::move(settings));
     } catch (...) {
         const auto error = std::current_exception();
         const QString text = startupFailureText(error);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace app {
@@ -70,12 +71,33 @@ std::string where(const fs::path& path, int line) {
     return path.string() + " (line " + std::to_string(line) + ")";
 }
 
-std::string readWholeFile(const fs::path& path) {
+// Whether a settings file is at `path`. A place that cannot be looked at
+// raises: falling through to the next file would use other settings without
+// a word.
+bool settingsFileExists(const fs::path& path) {
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (ec)
+        throw ESettingsError("Cannot look for the settings file " + path.string() + ": " +
+                             ec.message());
+    return exists;
+}
+
+struct FileText {
+    std::string text;
+    mode_t mode = 0;
+};
+
+FileText readWholeFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw ESettingsError("Cannot read the settings file " + path.string() + ": " +
                              std::strerror(errno));
-    std::string text;
+    FileText file;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0)
+        file.mode = st.st_mode;
+    std::string& text = file.text;
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -92,8 +114,11 @@ std::string readWholeFile(const fs::path& path) {
         text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return text;
+    return file;
 }
+
+// The byte-order mark some Windows editors put in front of UTF-8 text.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -116,8 +141,7 @@ std::vector<fs::path> DeploymentSettings::searchPaths(const Environment& environ
 DeploymentSettings DeploymentSettings::load(const Environment& environment) {
     const std::vector<fs::path> paths = searchPaths(environment);
     for (const fs::path& path : paths) {
-        std::error_code ec;
-        if (fs::exists(path, ec))
+        if (settingsFileExists(path))
             return loadFile(path);
     }
     DeploymentSettings settings;
@@ -144,17 +168,26 @@ DeploymentSettings DeploymentSettings::load() {
 }
 
 DeploymentSettings DeploymentSettings::loadFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    if (!settingsFileExists(path)) {
         DeploymentSettings settings;
         settings.m_path = path;
         settings.finish();
         return settings;
     }
+    std::error_code ec;
     if (fs::is_directory(path, ec))
         throw ESettingsError("Cannot read the settings file " + path.string() +
                              ": it is a directory");
-    return parse(readWholeFile(path), path);
+    const FileText file = readWholeFile(path);
+    DeploymentSettings settings = parse(file.text, path);
+    // As libpq does for .pgpass: group access is an administrator's choice
+    // (/etc with an operators' group), access for every user is a leak.
+    if (file.mode & S_IROTH)
+        settings.m_warnings.push_back("The settings file " + path.string() +
+                                      " holds passwords and every user of this machine can "
+                                      "read it; make it private with: chmod o-rwx " +
+                                      path.string());
+    return settings;
 }
 
 DeploymentSettings DeploymentSettings::parse(std::string_view text, const fs::path& path) {
@@ -164,7 +197,7 @@ DeploymentSettings DeploymentSettings::parse(std::string_view text, const fs::pa
     std::string section;
     bool sectionKnown = true;
     int lineNumber = 0;
-    size_t pos = 0;
+    size_t pos = text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
     while (pos <= text.size()) {
         const size_t end = std::min(text.find('\n', pos), text.size());
         std::string_view line = text.substr(pos, end - pos);

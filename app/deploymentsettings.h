@@ -4,6 +4,9 @@
 //   $TRANSTALVON_CONFIG (when set, the only file looked at), else
 //   $XDG_CONFIG_HOME/transtalvon/transtalvon.ini (else ~/.config/...), then
 //   /etc/transtalvon/transtalvon.ini; the first file that exists is used.
+// A place that cannot be looked at (a directory the user may not enter) stops
+// the search with an error rather than falling through to the next file. The
+// file holds passwords: one readable by every user is read, with a warning.
 // Covered by tests/data/settings_test.cpp.
 #pragma once
 
@@ -56,6 +59,9 @@ public:
 
     // What is wrong, one sentence each, naming the file.
     const std::vector<std::string>& problems() const { return m_problems; }
+    // What is risky but read all the same (a file every user can read), one
+    // sentence each, naming the file and the command that mends it.
+    const std::vector<std::string>& warnings() const { return m_warnings; }
     bool isValid() const { return m_problems.empty(); }
     // Raises ESettingsError with every problem, one per line.
     void check() const;
@@ -72,6 +78,7 @@ private:
     std::string m_transferUser = kDefaultUser;
     std::string m_transferPassword = kDefaultPassword;
     std::vector<std::string> m_problems;
+    std::vector<std::string> m_warnings;
 };
 
 } // namespace app

@@ -3,10 +3,9 @@
 
 #include "data/connectionstring.h"
 #include "data/odbc/odbcerror.h"
+#include "data/odbc/returncodes.h"
 #include "data/odbc/wide.h"
 #include "data/oleexception.h"
-
-#include <sqlext.h>
 
 namespace data {
 
@@ -47,7 +46,7 @@ void TADOConnection::connect() {
     // Only the ODBC provider stands behind this component.
     if (!isOdbcProvider(provider))
         throw EOleException("Provider cannot be found. It may not be properly installed",
-                            SQL_ERROR);
+                            odbc::kReturnError);
     const std::u16string inner =
         odbc::toUtf16(findConnectionItem(items, "Extended Properties").value_or(""));
     try {

@@ -6,12 +6,11 @@
 #include "data/databaseerror.h"
 #include "data/datevalue.h"
 #include "data/odbc/odbcerror.h"
+#include "data/odbc/returncodes.h"
 #include "data/odbc/statement.h"
 #include "data/odbc/transaction.h"
 #include "data/odbc/wide.h"
 #include "data/oleexception.h"
-
-#include <sqlext.h>
 
 #include <algorithm>
 #include <string_view>
@@ -31,7 +30,7 @@ constexpr std::u16string_view kCursor = u"transtalvon_result";
 constexpr int kFetchBatch = 1000;
 
 [[noreturn]] void typeMismatch() {
-    throw EOleException("Type mismatch", SQL_ERROR, {}, "07006");
+    throw EOleException("Type mismatch", odbc::kReturnError, {}, "07006");
 }
 
 } // namespace
@@ -183,14 +182,10 @@ void TADODataSet::runInCursor(odbc::Statement& statement, const odbc::Connection
 
 void TADODataSet::runAsIs(odbc::Statement& statement) {
     statement.execDirect(odbc::toUtf16(m_driverText));
+    // A statement without a result set is passed over; one that failed
+    // fails the run with its own error.
     while (statement.resultColumnCount() == 0) {
-        bool more = false;
-        try {
-            more = statement.nextResult();
-        } catch (const odbc::OdbcError&) {
-            more = false;
-        }
-        if (!more)
+        if (!statement.nextResult())
             noResultSet();
     }
     m_result.columns = statement.columnNames();

@@ -1,10 +1,10 @@
 // The two levels of a connection string.
 #include "data/connectionstring.h"
 
+#include "data/odbc/returncodes.h"
 #include "data/oleexception.h"
 
 #include <algorithm>
-#include <sqlext.h>
 
 namespace data {
 
@@ -15,7 +15,7 @@ bool isBlank(char c) {
 }
 
 [[noreturn]] void badFormat() {
-    throw EOleException("Format of the initialization string is not valid", SQL_ERROR);
+    throw EOleException("Format of the initialization string is not valid", odbc::kReturnError);
 }
 
 char lowerAscii(char c) {

@@ -1,10 +1,10 @@
 // A date value as a calendar timestamp.
 #include "data/datevalue.h"
 
+#include "data/odbc/returncodes.h"
 #include "data/oleexception.h"
 
 #include <cmath>
-#include <sqlext.h>
 
 namespace data {
 
@@ -34,8 +34,8 @@ void civilFromDays(long long z, int& y, int& m, int& d) {
 
 odbc::Timestamp dateValueToTimestamp(double value) {
     if (!std::isfinite(value) || std::fabs(value) > kLimit)
-        throw EOleException("The date value cannot be converted to a timestamp", SQL_ERROR, {},
-                            "22008");
+        throw EOleException("The date value cannot be converted to a timestamp", odbc::kReturnError,
+                            {}, "22008");
     const double days = std::trunc(value);
     long long ms = std::llround(std::fabs(value - days) * static_cast<double>(kMsPerDay));
     // A fraction a hair below one day stays on its own day.

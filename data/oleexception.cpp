@@ -2,9 +2,8 @@
 #include "data/oleexception.h"
 
 #include "data/odbc/odbcerror.h"
+#include "data/odbc/returncodes.h"
 #include "data/odbc/wide.h"
-
-#include <sqlext.h>
 
 #include <cstdio>
 
@@ -18,9 +17,9 @@ bool isTrailingJunk(char16_t c) {
 
 std::string returnCodeText(int errorCode) {
     switch (errorCode) {
-    case SQL_ERROR:
+    case odbc::kReturnError:
         return "The database driver reported a failure without a description";
-    case SQL_INVALID_HANDLE:
+    case odbc::kReturnInvalidHandle:
         return "The database driver was called with an invalid handle";
     default: {
         char text[32];

@@ -16,8 +16,8 @@ namespace platform {
 namespace {
 
 constexpr quint32 kMagic = 0x54544C43; // "TTLC"
-// Raised whenever LocaleSettings gains, loses or changes a field.
-constexpr quint32 kFormat = 1;
+// Raised whenever the file's layout changes.
+constexpr quint32 kFormat = 2;
 
 template <class Array> void writeArray(QDataStream& out, const Array& a) {
     for (const QString& s : a)
@@ -38,11 +38,17 @@ QString fileName(const QString& icuLocaleId) {
 
 } // namespace
 
-QByteArray encodeLocaleSettings(const LocaleSettings& s, const QDate& readOn) {
+QString localeReaderId() {
+    // Set by the build from the project's version and the reading code's text.
+    return QStringLiteral(TT_LOCALE_READER_ID);
+}
+
+QByteArray encodeLocaleSettings(const LocaleSettings& s, const QDate& readOn,
+                                const QString& reader) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << kFormat << QStringLiteral(U_ICU_VERSION) << readOn << s.name;
+    out << kMagic << kFormat << QStringLiteral(U_ICU_VERSION) << reader << readOn << s.name;
     out << s.language << s.shortDatePattern << s.longDatePattern << s.shortTimePattern
         << s.longTimePattern << s.yearMonthPattern << s.dateSeparator << s.timeSeparator
         << s.decimalSeparator << s.amDesignator << s.pmDesignator << s.hourLeadingZero << s.hour24
@@ -70,11 +76,13 @@ decodeLocaleSettings(const QByteArray& bytes, const QString& icuLocaleId, const 
     quint32 magic = 0;
     quint32 format = 0;
     QString icuVersion;
+    QString reader;
     QDate date;
     LocaleSettings s;
-    in >> magic >> format >> icuVersion >> date >> s.name;
+    in >> magic >> format >> icuVersion >> reader >> date >> s.name;
     if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat ||
-        icuVersion != QStringLiteral(U_ICU_VERSION) || date != readOn || s.name != icuLocaleId)
+        icuVersion != QStringLiteral(U_ICU_VERSION) || reader != localeReaderId() ||
+        date != readOn || s.name != icuLocaleId)
         return std::nullopt;
     in >> s.language >> s.shortDatePattern >> s.longDatePattern >> s.shortTimePattern >>
         s.longTimePattern >> s.yearMonthPattern >> s.dateSeparator >> s.timeSeparator >>

@@ -12,12 +12,14 @@
 //   psql's time and under 10 MB growth; at 10^3 rows no slower than reading the rows.
 // Uses the server of scripts/testdb named by TT_PG_* or starts one of its own.
 // Secrets reach psql and isql through files and stdin, never argv.
+#include "app/backgroundcall.h"
 #include "app/deploymentsettings.h"
 #include "app/transferaction.h"
 #include "app/transfersettings.h"
 #include "data/odbc/statement.h"
 #include "data/odbc/wide.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #ifdef TT_HAVE_LIBPQ
@@ -65,10 +67,14 @@ struct Server {
 Server g_server;
 std::map<std::string, double> g_meanMs;
 
+// The window's view without the window: the calls that wait for the server
+// run off the calling thread as the window runs them, so the press measured
+// is the press a user makes.
 class NullView : public app::TransferView {
 public:
     void setStatusText(const QString&) override {}
     double transferDate() const override { return kFutureDate; }
+    void runBlocking(const std::function<void()>& call) override { app::runInBackground(call); }
 };
 
 std::string envOr(const char* name, const std::string& fallback = {}) {
@@ -418,6 +424,11 @@ int coldPressChild(const char* ini) {
 bool setUpServer() {
     char pattern[] = "/tmp/tt-bench-XXXXXX";
     g_server.work = mkdtemp(pattern);
+    // The cluster started below lives inside and runs as its own owner (the
+    // postgres user when this runs as root), who must pass through; nobody
+    // but us may list it, and its files are private.
+    fs::permissions(g_server.work,
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     auto value = [](const fs::path& file, const char* key) {
         return file.empty() ? envOr(key) : envFileValue(file, key);
     };
@@ -533,6 +544,8 @@ BENCHMARK(BM_PsqlRows)
     ->MinTime(2.0);
 
 int main(int argc, char** argv) {
+    // The program's event loop, which the press keeps running while it waits.
+    QCoreApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--cold-press") == 0)
         return coldPressChild(argv[2]);
     benchmark::Initialize(&argc, argv);

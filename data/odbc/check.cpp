@@ -2,10 +2,14 @@
 #include "data/odbc/check.h"
 
 #include "data/odbc/odbcerror.h"
+#include "data/odbc/returncodes.h"
 
 #include <sqlext.h>
 
 namespace odbc {
+
+static_assert(kReturnError == SQL_ERROR && kReturnInvalidHandle == SQL_INVALID_HANDLE,
+              "the named return codes are the driver's");
 
 SQLRETURN checkOdbc(SQLRETURN rc, SQLHANDLE handle, SQLSMALLINT handleType) {
     if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA)

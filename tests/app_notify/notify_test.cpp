@@ -32,6 +32,10 @@ TEST(ApplicationNotify, EscapedErrorIsShownAndTheLoopGoesOn) {
     platform::setErrorBoxPresenter([&](QWidget*, const QString& c, const QString& t) {
         boxes.push_back({c, t});
     });
+    // The presenter points into this frame: taken away on every way out.
+    struct PresenterReset {
+        ~PresenterReset() { platform::setErrorBoxPresenter({}); }
+    } presenterReset;
     Throwing w;
     w.resize(40, 40);
     w.setFocusPolicy(Qt::StrongFocus);
@@ -52,7 +56,6 @@ TEST(ApplicationNotify, EscapedErrorIsShownAndTheLoopGoesOn) {
     QTimer::singleShot(0, [&] { ++timerRuns; });
     QTest::qWait(20);
     EXPECT_EQ(timerRuns, 1) << "the event loop still runs";
-    platform::setErrorBoxPresenter({});
 }
 
 int main(int argc, char** argv) {

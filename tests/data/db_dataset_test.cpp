@@ -214,6 +214,20 @@ TEST_F(DataSetTest, LaterStatementFailureFailsTheRun) {
     }
 }
 
+// A statement that fails before any result set came is reported as itself,
+// not as a command without a result set.
+TEST_F(DataSetTest, FailureBeforeTheFirstResultIsTheRunsFailure) {
+    ds->setCommandText("set search_path to public; select 1 / 0 as second");
+    try {
+        ds->open();
+        FAIL() << "no error";
+    } catch (const data::EOleException& e) {
+        EXPECT_EQ(e.message(), "division by zero");
+        EXPECT_EQ(e.sqlState(), "22012");
+    }
+    EXPECT_FALSE(ds->active());
+}
+
 TEST_F(DataSetTest, FrameworkErrorsNameTheDataset) {
     ds->setCommandText("");
     try {

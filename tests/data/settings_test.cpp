@@ -189,6 +189,63 @@ TEST(DeploymentSettingsTest, UnreadableFileFailsTheLoad) {
     }
 }
 
+TEST(DeploymentSettingsTest, APlaceThatCannotBeLookedAtStopsTheSearch) {
+    TempDir dir;
+    // A directory that loops back on itself: whether a file is in it cannot
+    // be told (as with a directory the user may not enter, which root can).
+    fs::create_directory_symlink(dir.path() / "transtalvon", dir.path() / "transtalvon");
+    const auto env = envOf({{"XDG_CONFIG_HOME", dir.path().string()}});
+    try {
+        DeploymentSettings::load(env);
+        FAIL() << "the search went on to /etc";
+    } catch (const app::ESettingsError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("Cannot look for the settings file " +
+                            (dir.path() / "transtalvon/transtalvon.ini").string() + ": "),
+                  std::string::npos)
+            << text;
+    }
+}
+
+TEST(DeploymentSettingsTest, FileSavedWithAByteOrderMarkIsRead) {
+    const DeploymentSettings s = DeploymentSettings::parse(
+        "\xEF\xBB\xBF[database]\r\nserver=db.example\r\n[transfer]\r\nuser=op\r\n", "/t.ini");
+    EXPECT_TRUE(s.isValid()) << joined(s.problems());
+    EXPECT_EQ(s.server(), "db.example");
+    EXPECT_EQ(s.transferUser(), "op");
+    // Only at the very start: elsewhere the bytes are text like any other.
+    const DeploymentSettings later =
+        DeploymentSettings::parse("[database]\nserver=h\n\xEF\xBB\xBF[transfer]\n", "/t.ini");
+    EXPECT_FALSE(later.isValid());
+}
+
+TEST(DeploymentSettingsTest, FileEveryUserCanReadIsReadWithAWarning) {
+    TempDir dir;
+    const fs::path file = dir.write("t.ini", "[database]\nserver=db.example\n");
+    struct Case {
+        fs::perms perms;
+        bool warned;
+    };
+    using P = fs::perms;
+    for (const Case c :
+         {Case{P::owner_read | P::owner_write, false},
+          Case{P::owner_read | P::owner_write | P::group_read, false},
+          Case{P::owner_read | P::owner_write | P::group_read | P::others_read, true}}) {
+        fs::permissions(file, c.perms);
+        const DeploymentSettings s = DeploymentSettings::loadFile(file);
+        EXPECT_EQ(s.server(), "db.example") << "read either way";
+        if (!c.warned) {
+            EXPECT_TRUE(s.warnings().empty()) << joined(s.warnings());
+            continue;
+        }
+        ASSERT_EQ(s.warnings().size(), 1u);
+        EXPECT_EQ(s.warnings()[0], "The settings file " + file.string() +
+                                       " holds passwords and every user of this machine can "
+                                       "read it; make it private with: chmod o-rwx " +
+                                       file.string());
+    }
+}
+
 // ----- the compiled-in component settings
 
 DeploymentSettings sample() {

@@ -61,6 +61,10 @@ struct ShortDateCase {
     const char* regExprStart; // the date part of RegExprDateMask after "("
 };
 
+void PrintTo(const ShortDateCase& c, std::ostream* os) {
+    *os << c.pattern;
+}
+
 class ShortDateFormats : public FormatTest, public ::testing::WithParamInterface<ShortDateCase> {};
 
 TEST_P(ShortDateFormats, DeriveItemsMasksAndEditFormat) {

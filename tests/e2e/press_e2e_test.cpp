@@ -3,6 +3,7 @@
 // desktop's ping, clicks made meanwhile start no second transfer, and a close
 // asked for then ends the program once the call is over, with the server's
 // work done.
+#include "atspi.h"
 #include "data/dbsupport.h"
 #include "servercalls.h"
 #include "x11driver.h"
@@ -115,6 +116,38 @@ TEST_F(PressE2E, QuickClickAfterARefusedDateSendsNothing) {
     EXPECT_EQ(server.lastStartDate(), "2008-03-15 00:00:00 AD");
     EXPECT_EQ(server.count(), before + 1) << "the refused press sent nothing";
     ASSERT_TRUE(program.closeAndWait(w));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(PressE2E, ScreenReaderPressWithTheFocusInTheFieldSendsTheTypedDate) {
+    const QString config = qEnvironmentVariable("TT_CONFIG");
+    ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
+    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
+                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_EQ(windows.size(), 1);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    const int before = server.count();
+
+    // Typed, not committed: the focus never leaves the field.
+    typeOverTheDate(windows.first(), "15.03.2008");
+    const AtspiResult pressed =
+        atspi("press", program.pid(), {"push button", "Transfera inregistrarile"});
+    ASSERT_EQ(pressed.exitCode, 0) << pressed.err.toStdString();
+    ASSERT_TRUE(server.waitFor(before + 1));
+    EXPECT_EQ(server.lastStartDate(), "2008-03-15 00:00:00 AD");
+
+    // A refused text pressed the same way sends nothing and shows the box.
+    typeOverTheDate(windows.first(), "31.02.2008");
+    ASSERT_EQ(atspi("press", program.pid(), {"push button", "Transfera inregistrarile"}).exitCode,
+              0);
+    const QStringList boxes = Xdo::waitForWindows(program.pid(), kErrorBox);
+    ASSERT_EQ(boxes.size(), 1) << "the Invalid Date box";
+    Xdo::run({"windowfocus", "--sync", boxes.first()});
+    Xdo::run({"key", "Return"});
+    ASSERT_TRUE(Xdo::waitUntilGone(program.pid(), kErrorBox));
+    EXPECT_EQ(server.count(), before + 1);
+    ASSERT_TRUE(program.closeAndWait(windows.first()));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -126,6 +127,25 @@ TEST_F(TransferE2E, UnreachableServerShowsTheBoxAndTheProgramGoesOn) {
     Xdo::run({"key", "Return"});
     EXPECT_TRUE(Xdo::waitUntilGone(program.pid(), "^transtalvon$"));
     EXPECT_EQ(program.process().state(), QProcess::Running);
+    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(TransferE2E, SettingsFileEveryUserCanReadIsWarnedAboutAndStillUsed) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("transtalvon.ini");
+    ASSERT_TRUE(QFile::copy(config, ini));
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                   QFile::ReadOther);
+    Program program({"TRANSTALVON_CONFIG=" + ini, "LANG=C.UTF-8", "LC_ALL=", "LC_TIME="});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_EQ(windows.size(), 1);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    EXPECT_TRUE(program.stderrText().contains("make it private with: chmod o-rwx " + ini))
+        << program.stderrText().toStdString();
+    const int before = calls();
+    press(windows.first());
+    ASSERT_TRUE(waitForCalls(before + 1)) << "the file's settings are used";
     ASSERT_TRUE(program.closeAndWait(windows.first()));
     EXPECT_EQ(program.exitCode(), 0);
 }

@@ -80,6 +80,8 @@ TEST_F(LocaleCache, AFileThatDoesNotFitIsReadAgainAndReplaced) {
         {"read on another day (the two-digit-year windows move)",
          platform::encodeLocaleSettings(marked, QDate(2026, 12, 12))},
         {"another locale's readings", platform::encodeLocaleSettings(otherLocale, {2026, 12, 13})},
+        {"read by an earlier release",
+         platform::encodeLocaleSettings(marked, QDate(2026, 12, 13), "0.9.0-0123456789abcdef")},
         {"cut off", good.left(good.size() - 3)},
         {"one byte more", good + 'x'},
         {"empty", QByteArray()},
