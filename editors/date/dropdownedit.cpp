@@ -2,11 +2,13 @@
 // Covered by tests/editors_date/dropdown_edit_test.cpp.
 #include "editors/date/dropdownedit.h"
 
+#include "editors/date/dropdownaccessible.h"
 #include "editors/date/popupwindowedit.h"
 #include "lookandfeel/nativepaint.h"
 
 #include "platform/exceptions.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -31,6 +33,13 @@ TcxCustomDropDownEdit::TcxCustomDropDownEdit(
     : TcxCustomMaskEdit(parent, std::move(properties)) {
     setMouseTracking(true);
     LayoutInner();
+    static const bool accessible =
+        (QAccessible::installFactory(&dropdown_accessible::factory), true);
+    Q_UNUSED(accessible);
+    connect(this, &TcxCustomDropDownEdit::OnPopup, this,
+            [this] { dropdown_accessible::notifyExpandedChanged(this); });
+    connect(this, &TcxCustomDropDownEdit::OnCloseUp, this,
+            [this] { dropdown_accessible::notifyExpandedChanged(this); });
 }
 
 lookandfeel::TRect TcxCustomDropDownEdit::buttonRect() const {

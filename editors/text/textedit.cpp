@@ -7,6 +7,7 @@
 #include "platform/feedback.h"
 #include "platform/syscolors.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -201,6 +202,29 @@ TcxCustomTextEdit::TcxCustomTextEdit(QWidget* parent,
     m_inner->installEventFilter(this);
     connect(m_inner, &QLineEdit::textChanged, this,
             [this] { platform::guarded([this] { TextChanged(); }); });
+    // A screen reader knows the editor, not the control inside it: text,
+    // caret and selection changes are announced for the editor.
+    connect(m_inner, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent event(this, 0, m_announcedText, text);
+            QAccessible::updateAccessibility(&event);
+        }
+        m_announcedText = text;
+    });
+    connect(m_inner, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent event(this, position);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+    connect(m_inner, &QLineEdit::selectionChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            const int start = m_inner->selectionStart();
+            QAccessibleTextSelectionEvent event(
+                this, start, start < 0 ? -1 : start + m_inner->selectionLength());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
     resize(121, 21);
     ApplyTextSettings();
 }
@@ -465,6 +489,20 @@ bool TcxCustomTextEdit::CommitPendingEdit() {
 }
 
 void TcxCustomTextEdit::InnerFocusIn(Qt::FocusReason reason) {
+    // The editor is the object a screen reader knows: it took the focus. Told
+    // once the focus change is over, after the platform's own word on the
+    // inner control, so that the editor is the focus a reader ends up with.
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_inner->hasFocus())
+                    return;
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
     if (m_focused)
         return;
     try {

@@ -247,6 +247,8 @@ private:
     bool m_closedByKey = false;
     // A deferred error report is queued and not shown yet.
     bool m_errorPending = false;
+    // The text the accessibility bus was last told of.
+    QString m_announcedText;
     bool m_alignLock = false;
     // Set when a click's focus switched the alignment; its press starts the timer.
     bool m_realignedByClick = false;

@@ -76,7 +76,6 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleNameAndRole) {
         {w.Label2, QAccessible::StaticText, "Se transfera datele de la: "},
         {w.Label1, QAccessible::StaticText, "Ver. 2009.01.29"},
         {w.dtaDataTransfer, QAccessible::EditableText, "Se transfera datele de la:"},
-        {w.dtaDataTransfer->innerEdit(), QAccessible::EditableText, "Se transfera datele de la:"},
         {w.btnIesiri, QAccessible::Button, "Transfera inregistrarile"},
         {w.stsBar, QAccessible::StatusBar, "Transferul a reusit"},
     };
@@ -252,6 +251,52 @@ TEST_F(MainWindowTest, ErrorFromTheClickHandlerShowsTheBoxAndTheWindowGoesOn) {
     QTest::keyClick(w.btnIesiri, Qt::Key_Space);
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(w.isVisible());
+}
+
+// A screen reader meets the date field as one object, whatever it asks: the
+// window's child with the text and editing, the focus, and an action with its
+// key that opens and closes the drop-down. (The events it is sent are checked
+// over the real bus in tests/e2e/accessibility_e2e_test.cpp.)
+TEST_F(MainWindowTest, TheDateFieldIsOneAccessibleObjectThatOpensItsDropDown) {
+    TfrmMain w({}, 96);
+    show(w);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w.dtaDataTransfer);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(window->indexOfChild(field) >= 0, true) << "the field is the window's child";
+    EXPECT_EQ(field->childCount(), 0) << "the line edit inside is no object of its own";
+    int focused = 0;
+    for (int i = 0; i < window->childCount(); ++i)
+        focused += window->child(i)->state().focused ? 1 : 0;
+    EXPECT_EQ(focused, 1);
+    EXPECT_TRUE(field->state().focused);
+
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), w.dtaDataTransfer->text());
+    ASSERT_NE(field->editableTextInterface(), nullptr);
+    w.btnIesiri->setFocus();
+    EXPECT_FALSE(field->state().focused);
+    w.dtaDataTransfer->innerEdit()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(field->state().focused);
+
+    // The drop-down: its action, its key and its state.
+    EXPECT_TRUE(field->state().expandable);
+    EXPECT_FALSE(field->state().expanded);
+    QAccessibleActionInterface* actions = field->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString open = QAccessibleActionInterface::showMenuAction();
+    ASSERT_TRUE(actions->actionNames().contains(open));
+    EXPECT_EQ(actions->keyBindingsForAction(open), QStringList{"Alt+Down"});
+    actions->doAction(open);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.dtaDataTransfer->DroppedDown());
+    EXPECT_TRUE(field->state().expanded);
+    actions->doAction(open);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.dtaDataTransfer->DroppedDown());
+    EXPECT_FALSE(field->state().expanded);
+    EXPECT_EQ(w.dtaDataTransfer->Date(), 39448.0) << "opening and closing changed nothing";
 }
 
 namespace {

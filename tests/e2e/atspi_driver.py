@@ -7,6 +7,17 @@
 #   atspi_driver.py settext PID ROLE NAME TEXT
 #                                       replaces its text through EditableText
 #   atspi_driver.py text PID ROLE NAME  prints its text through Text
+#   atspi_driver.py actions PID ROLE NAME
+#                                       its actions, one a line: name, key binding
+#   atspi_driver.py do PID ROLE NAME ACTION
+#                                       runs the action of that name
+#   atspi_driver.py states PID ROLE NAME
+#                                       its states, comma-separated
+#   atspi_driver.py watchfocus PID SECONDS
+#                                       prints "ready", then for SECONDS every
+#                                       object of the program that gains the
+#                                       focus: role, name, and "tree" when it
+#                                       is its parent's child (else "hidden")
 # ROLE is AT-SPI's role name ("push button", "text"); NAME the accessible
 # name. Waits up to 10 s for the program and the object to appear. Exit code
 # 0 on success, 1 when the object or the interface is missing.
@@ -71,6 +82,27 @@ def find(pid, role, name, timeout=10.0):
         time.sleep(0.1)
 
 
+def watch_focus(pid, seconds):
+    def on_focus(event):
+        try:
+            if event.detail1 == 1 and event.source.get_process_id() == pid:
+                source = event.source
+                place = "tree" if source.get_index_in_parent() >= 0 else "hidden"
+                print("%s\t%s\t%s" % (source.get_role_name(), source.get_name(), place),
+                      flush=True)
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_focus)
+    listener.register("object:state-changed:focused")
+    print("ready", flush=True)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+    listener.deregister("object:state-changed:focused")
+    return 0
+
+
 def main(argv):
     command, pid = argv[1], int(argv[2])
     if command == "tree":
@@ -85,6 +117,8 @@ def main(argv):
         for depth, node in walk(app):
             print("%d\t%s" % (depth, describe(node)))
         return 0
+    if command == "watchfocus":
+        return watch_focus(pid, float(argv[3]))
     role, name = argv[3], argv[4]
     node = find(pid, role, name)
     if node is None:
@@ -108,6 +142,21 @@ def main(argv):
             print("%s %r has no Text" % (role, name), file=sys.stderr)
             return 1
         print(text.get_text(0, text.get_character_count()))
+        return 0
+    if command in ("actions", "do"):
+        action = node.get_action_iface()
+        names = [] if action is None else [action.get_action_name(i)
+                                           for i in range(action.get_n_actions())]
+        if command == "actions":
+            for i, n in enumerate(names):
+                print("%s\t%s" % (n, action.get_key_binding(i)))
+            return 0
+        if argv[5] not in names:
+            print("%s %r has no action %r (%s)" % (role, name, argv[5], names), file=sys.stderr)
+            return 1
+        return 0 if action.do_action(names.index(argv[5])) else 1
+    if command == "states":
+        print(describe(node).split("\t")[2])
         return 0
     print("unknown command %s" % command, file=sys.stderr)
     return 2
