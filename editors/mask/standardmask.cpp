@@ -82,11 +82,9 @@ void TcxStandardMask::parse(const QString& mask) {
         case u';':
             if (isControlSuffix(mask, i)) {
                 m_saveLiterals = mask.at(i + 1) == u'1';
-                // The short forms ";0" and ";1" keep the default blank: their last
-                // character is the flag, and a digit blank could not be told
-                // from a typed digit.
-                if (i + 4 == mask.size())
-                    m_blank = mask.back();
+                // The mask's last character is the blank, in the short forms
+                // ";0" and ";1" the flag itself.
+                m_blank = mask.back();
                 return;
             }
             literal(c);
