@@ -253,31 +253,26 @@ void TcxCustomMaskEdit::SelectAll() {
 }
 
 void TcxCustomMaskEdit::SetShownText(const QString& text) {
-    if (!MaskInUse()) {
+    // The unfocused display of a classic mask, as FormatDisplayValue made it,
+    // shows its blanks as spaces: the mask would put the blank characters
+    // back, so it is stored as it is.
+    const bool unfocusedDisplay = IsDisplayTextSynchronizing() && !Focused() && maskMode() &&
+                                  maskMode()->MaskKindOf() == emkStandard &&
+                                  !ActiveProperties().AlwaysShowBlanksAndLiterals();
+    if (!MaskInUse() || (ShownTextThroughMask() && !unfocusedDisplay)) {
         TcxCustomTextEdit::SetShownText(text);
         return;
     }
-    QString shown = text;
-    if (ShownTextThroughMask()) {
-        if (Focused() || maskMode()->MaskKindOf() != emkStandard ||
-            ActiveProperties().AlwaysShowBlanksAndLiterals()) {
-            // The adapter passes the text through the mask.
-            TcxCustomTextEdit::SetShownText(text);
-            return;
-        }
-        // Unfocused, a classic mask shows its blanks as spaces.
-        shown = maskMode()->DisplayWithoutBlanks(text, false);
-    }
-    if (GetShownText() == shown)
+    if (GetShownText() == text)
         return;
     // The mode learns of the new text before the control holds it: a mode
     // that finds its own text stored from outside would put it through the
     // mask again.
-    maskMode()->SetModeText(shown);
+    maskMode()->SetModeText(text);
     {
         // The adapter would pass the text through the mask: it is kept out.
         const QSignalBlocker block(innerEdit());
-        innerEdit()->setText(shown);
+        innerEdit()->setText(text);
     }
     TextChanged();
 }
@@ -307,8 +302,9 @@ void TcxCustomMaskEdit::PasteFromClipboard() {
         TcxCustomTextEdit::PasteFromClipboard();
         return;
     }
-    TcxEditUserAction user(*this);
-    if (QGuiApplication::clipboard()->text().isEmpty() || !RequestEditing())
+    const bool focused = innerEdit()->hasFocus();
+    TcxEditUserAction user(*this, focused);
+    if (QGuiApplication::clipboard()->text().isEmpty() || (focused && !RequestEditing()))
         return;
     m_adapter->paste();
 }
