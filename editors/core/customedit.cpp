@@ -316,7 +316,29 @@ bool TcxCustomEdit::IsTextModifyingKey(const QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
         return true;
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
+    // Undo and redo put back text the user typed, and the line-deleting
+    // shortcuts of the desktop's key scheme delete it: all of them change the
+    // text as typing does.
+    static const QKeySequence::StandardKey changing[] = {
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+    };
+    for (QKeySequence::StandardKey k : changing) {
+        if (event->matches(k))
+            return true;
+    }
+    // The masked editors take these for undo and redo under every key scheme.
+    const Qt::KeyboardModifiers chord =
+        mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if ((key == Qt::Key_Z &&
+         (chord == Qt::ControlModifier || chord == (Qt::ControlModifier | Qt::ShiftModifier))) ||
+        (key == Qt::Key_Y && chord == Qt::ControlModifier))
         return true;
     if (mods & (Qt::ControlModifier | Qt::MetaModifier))
         return false;

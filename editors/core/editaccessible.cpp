@@ -5,6 +5,7 @@
 #include "editors/core/customedit.h"
 
 #include <QLineEdit>
+#include <memory>
 
 namespace edit_accessible {
 
@@ -36,6 +37,45 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType type) {
 QAccessibleInterface* EditAccessible::innerInterface() const {
     auto* inner = m_edit->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     return inner ? QAccessible::queryAccessibleInterface(inner) : nullptr;
+}
+
+void announceInnerChanges(TcxCustomEdit* edit, QLineEdit* inner) {
+    auto told = std::make_shared<QString>(inner->text());
+    QObject::connect(inner, &QLineEdit::textChanged, edit, [edit, told](const QString& text) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent event(edit, 0, *told, text);
+            QAccessible::updateAccessibility(&event);
+        }
+        *told = text;
+    });
+    QObject::connect(inner, &QLineEdit::cursorPositionChanged, edit, [edit](int, int position) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent event(edit, position);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+    QObject::connect(inner, &QLineEdit::selectionChanged, edit, [edit, inner] {
+        if (QAccessible::isActive()) {
+            const int start = inner->selectionStart();
+            QAccessibleTextSelectionEvent event(edit, start,
+                                                start < 0 ? -1 : start + inner->selectionLength());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+}
+
+void announceFocus(TcxCustomEdit* edit, QLineEdit* inner) {
+    if (!QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        edit,
+        [edit, inner] {
+            if (!inner->hasFocus())
+                return;
+            QAccessibleEvent focus(edit, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 QAccessibleInterface* factory(const QString&, QObject* object) {

@@ -37,6 +37,13 @@ private:
     TcxCustomEdit* m_edit;
 };
 
+// The inner control's text, caret and selection changes are announced as the
+// editor's own.
+void announceInnerChanges(TcxCustomEdit* edit, QLineEdit* inner);
+// The inner control took the focus: announces the editor as the focus, once
+// the focus change is over (after the platform's word on the inner control).
+void announceFocus(TcxCustomEdit* edit, QLineEdit* inner);
+
 // The factory for QAccessible; installed once by the first editor.
 QAccessibleInterface* factory(const QString& className, QObject* object);
 

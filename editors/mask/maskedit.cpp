@@ -1,18 +1,17 @@
 // The masked editor and its settings. Covered by tests/editors_text/maskedit_test.cpp.
 #include "editors/mask/maskedit.h"
 
+#include "dates/formatsettings.h"
 #include "editors/mask/maskeditregexprexmode.h"
 #include "editors/mask/maskeditregexprmode.h"
 #include "editors/mask/maskeditstandardmode.h"
 #include "editors/mask/masklineeditadapter.h"
 
-#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QSignalBlocker>
-
-#include <functional>
 
 TcxCustomMaskEditProperties::TcxCustomMaskEditProperties() {
     setDefaultValidateOnEnter(true);
@@ -47,13 +46,28 @@ void TcxCustomMaskEditProperties::setMaskKind(TcxEditMaskKind value) {
     if (m_maskKind == value)
         return;
     BeginUpdate();
-    // Between the classic kind and a regular-expression kind the mask text
-    // does not carry over.
-    if ((m_maskKind == emkStandard) != (value == emkStandard))
-        m_editMask.clear();
+    if (!m_kindChange) {
+        // What the mask text does with the new kind is settled when the
+        // change is announced: a mask set in the same update stays.
+        m_kindChange = true;
+        m_kindBefore = m_maskKind;
+    }
     m_maskKind = value;
     Changed();
     EndUpdate();
+}
+
+void TcxCustomMaskEditProperties::BeforeAnnounce() {
+    TcxCustomTextEditProperties::BeforeAnnounce();
+    const bool maskSet = m_maskSetInUpdate;
+    m_maskSetInUpdate = false;
+    if (!m_kindChange)
+        return;
+    m_kindChange = false;
+    // Between the classic kind and a regular-expression kind the mask text
+    // does not carry over.
+    if ((m_kindBefore == emkStandard) != (m_maskKind == emkStandard) && !maskSet)
+        m_editMask.clear();
 }
 
 void TcxCustomMaskEditProperties::setEditMask(const QString& value) {
@@ -63,10 +77,13 @@ void TcxCustomMaskEditProperties::setEditMask(const QString& value) {
     // before anything changed.
     CreateMode(m_maskKind, nullptr)->ModeSetMask(value);
     m_editMask = value;
+    m_maskSetInUpdate = UpdateCount() > 0;
     Changed();
 }
 
 void TcxCustomMaskEditProperties::setMaskDirect(TcxEditMaskKind kind, const QString& mask) {
+    m_kindChange = false;
+    m_maskSetInUpdate = false;
     if (m_maskKind == kind && m_editMask == mask)
         return;
     m_maskKind = kind;
@@ -79,11 +96,14 @@ int TcxCustomMaskEditProperties::MaxLength() const {
 }
 
 TcxMaskEditCustomMode& TcxCustomMaskEditProperties::formattingMode() const {
-    if (!m_formatMode || m_formatKind != m_maskKind || m_formatMask != m_editMask) {
+    // A locale change gives a classic mask other separators.
+    if (!m_formatMode || m_formatKind != m_maskKind || m_formatMask != m_editMask ||
+        m_formatGeneration != formatSettingsGeneration()) {
         m_formatMode.reset();
         m_formatMode = MakeConfiguredMode(nullptr);
         m_formatKind = m_maskKind;
         m_formatMask = m_editMask;
+        m_formatGeneration = formatSettingsGeneration();
     }
     m_formatMode->setCaseInsensitive(CaseInsensitive());
     m_formatMode->setIgnoreMaskBlank(m_ignoreMaskBlank);
@@ -122,6 +142,8 @@ void TcxCustomMaskEditProperties::Assign(const TcxCustomEditProperties& source) 
     TcxPropertiesUpdate update(*this);
     TcxCustomTextEditProperties::Assign(source);
     if (auto* s = dynamic_cast<const TcxCustomMaskEditProperties*>(&source)) {
+        m_kindChange = false;
+        m_maskSetInUpdate = false;
         m_maskKind = s->m_maskKind;
         m_editMask = s->m_editMask;
         m_caseInsensitive = s->m_caseInsensitive;
@@ -141,56 +163,17 @@ TcxCustomMaskEdit::TcxCustomMaskEdit(QWidget* parent,
     // Enter, Escape) runs before the mask's.
     putKeyFilterFirst();
     initMask();
-    // The line edit's own menu would undo, cut and paste around the mask: its
-    // entries go through the editor instead.
-    innerEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(innerEdit(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showContextMenu(at); });
+    GlobalFormatController()->AddListener(this);
 }
 
-QMenu* TcxCustomMaskEdit::createContextMenu() {
-    QMenu* menu = innerEdit()->createStandardContextMenu();
-    if (!MaskInUse())
-        return menu;
-    // The entries are known by their texts (the line edit gives them no names).
-    const auto is = [](const QAction* action, const char* text) {
-        return action->text().section(QLatin1Char('\t'), 0, 0) ==
-               QCoreApplication::translate("QLineEdit", text);
-    };
-    for (QAction* action : menu->actions()) {
-        std::function<void()> run;
-        if (is(action, "&Undo")) {
-            action->setEnabled(m_adapter->canUndo());
-            run = [this] {
-                TcxEditUserAction user(*this);
-                m_adapter->undo();
-            };
-        } else if (is(action, "&Redo")) {
-            action->setEnabled(m_adapter->canRedo());
-            run = [this] {
-                TcxEditUserAction user(*this);
-                m_adapter->redo();
-            };
-        } else if (is(action, "Cu&t")) {
-            run = [this] { CutToClipboard(); };
-        } else if (is(action, "&Paste")) {
-            run = [this] { PasteFromClipboard(); };
-        } else {
-            continue;
-        }
-        action->disconnect();
-        connect(action, &QAction::triggered, this, std::move(run));
-    }
-    return menu;
+TcxCustomMaskEdit::~TcxCustomMaskEdit() {
+    GlobalFormatController()->RemoveListener(this);
 }
 
-void TcxCustomMaskEdit::showContextMenu(const QPoint& at) {
-    QMenu* menu = createContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(innerEdit()->mapToGlobal(at));
+void TcxCustomMaskEdit::FormatChanged() {
+    if (m_modeGeneration != formatSettingsGeneration())
+        SyncMode(true);
 }
-
-TcxCustomMaskEdit::~TcxCustomMaskEdit() = default;
 
 void TcxCustomMaskEdit::initMask() {
     SyncMode(true);
@@ -219,6 +202,7 @@ void TcxCustomMaskEdit::SyncMode(bool force) {
             // leaves the input unmasked rather than the editor unusable.
             mode.reset();
         }
+        m_modeGeneration = formatSettingsGeneration();
         m_modeKind = p.MaskKind();
         m_modeMask = p.EditMask();
         m_modeCharCase = p.CharCase();
@@ -269,7 +253,13 @@ void TcxCustomMaskEdit::SelectAll() {
 }
 
 void TcxCustomMaskEdit::SetShownText(const QString& text) {
-    if (!MaskInUse() || ShownTextThroughMask()) {
+    // The unfocused display of a classic mask, as FormatDisplayValue made it,
+    // shows its blanks as spaces: the mask would put the blank characters
+    // back, so it is stored as it is.
+    const bool unfocusedDisplay = IsDisplayTextSynchronizing() && !Focused() && maskMode() &&
+                                  maskMode()->MaskKindOf() == emkStandard &&
+                                  !ActiveProperties().AlwaysShowBlanksAndLiterals();
+    if (!MaskInUse() || (ShownTextThroughMask() && !unfocusedDisplay)) {
         TcxCustomTextEdit::SetShownText(text);
         return;
     }
@@ -294,11 +284,16 @@ TcxEditValue TcxCustomMaskEdit::ParseDisplayValue(const QString& text, bool focu
 }
 
 void TcxCustomMaskEdit::CutToClipboard() {
-    if (!MaskInUse()) {
+    if (!MaskInUse() || innerEdit()->isReadOnly()) {
         TcxCustomTextEdit::CutToClipboard();
         return;
     }
-    TcxEditUserAction user(*this);
+    // Unfocused, the cut is the program's; focused, the user's, as far as the
+    // editor may be changed.
+    const bool focused = innerEdit()->hasFocus();
+    TcxEditUserAction user(*this, focused);
+    if (!innerEdit()->hasSelectedText() || (focused && !RequestEditing()))
+        return;
     m_adapter->cut();
 }
 
@@ -307,6 +302,39 @@ void TcxCustomMaskEdit::PasteFromClipboard() {
         TcxCustomTextEdit::PasteFromClipboard();
         return;
     }
-    TcxEditUserAction user(*this);
+    const bool focused = innerEdit()->hasFocus();
+    TcxEditUserAction user(*this, focused);
+    if (QGuiApplication::clipboard()->text().isEmpty() || (focused && !RequestEditing()))
+        return;
     m_adapter->paste();
+}
+
+void TcxCustomMaskEdit::ClearSelection() {
+    if (!MaskInUse()) {
+        TcxCustomTextEdit::ClearSelection();
+        return;
+    }
+    TcxEditUserAction user(*this);
+    if (innerEdit()->hasSelectedText() && RequestEditing())
+        m_adapter->deleteSelection();
+}
+
+bool TcxCustomMaskEdit::CanUndo() const {
+    return m_adapter->canUndo();
+}
+
+bool TcxCustomMaskEdit::CanRedo() const {
+    return m_adapter->canRedo();
+}
+
+void TcxCustomMaskEdit::Undo() {
+    TcxEditUserAction user(*this);
+    if (CanUndo() && RequestEditing())
+        m_adapter->undo();
+}
+
+void TcxCustomMaskEdit::Redo() {
+    TcxEditUserAction user(*this);
+    if (CanRedo() && RequestEditing())
+        m_adapter->redo();
 }

@@ -5,20 +5,21 @@
 // and leaves the old one in force), CaseInsensitive, IgnoreMaskBlank and
 // AlwaysShowBlanksAndLiterals. While a mask is in use MaxLength is 0 and the
 // mask layer of the validation reports "The edit value is invalid" for a text
-// that does not fit. The modes and the line-edit adapter are
+// that does not fit. A locale change gives the mask to the mode again. The
+// modes and the line-edit adapter are
 // editors/mask/maskedit*mode.h and masklineeditadapter.h.
 // Covered by tests/editors_text/maskedit_test.cpp; the classic caret keys and
 // the unfocused text in a field also by tests/editors_date/dateedit_datetime_test.cpp.
 #pragma once
 
+#include "dates/formatcontroller.h"
 #include "editors/mask/maskeditcustommode.h"
 #include "editors/text/textedit.h"
 
+#include <cstdint>
 #include <memory>
 
 class TcxMaskLineEditAdapter;
-
-class QMenu;
 
 class TcxCustomMaskEditProperties : public TcxCustomTextEditProperties {
 public:
@@ -59,21 +60,30 @@ public:
 protected:
     // Sets kind and mask together without trying (the owner's own masks).
     void setMaskDirect(TcxEditMaskKind kind, const QString& mask);
+    // A kind changed between the classic and a regular-expression kind
+    // clears the mask text, unless the mask was set in the same update.
+    void BeforeAnnounce() override;
 
 private:
     TcxMaskEditCustomMode& formattingMode() const;
 
     TcxEditMaskKind m_maskKind = emkStandard;
     QString m_editMask;
+    // A kind change not announced yet, with the kind before it, and whether
+    // the mask text was set in the update being announced.
+    bool m_kindChange = false;
+    TcxEditMaskKind m_kindBefore = emkStandard;
+    bool m_maskSetInUpdate = false;
     bool m_caseInsensitive = true;
     bool m_ignoreMaskBlank = false;
     bool m_alwaysShowBlanksAndLiterals = false;
     mutable std::unique_ptr<TcxMaskEditCustomMode> m_formatMode;
     mutable TcxEditMaskKind m_formatKind = emkStandard;
     mutable QString m_formatMask;
+    mutable std::uint64_t m_formatGeneration = 0;
 };
 
-class TcxCustomMaskEdit : public TcxCustomTextEdit {
+class TcxCustomMaskEdit : public TcxCustomTextEdit, private IcxFormatControllerListener {
     Q_OBJECT
 public:
     explicit TcxCustomMaskEdit(QWidget* parent = nullptr);
@@ -93,12 +103,14 @@ public:
     TcxMaskEditCustomMode* maskMode() const;
     bool MaskInUse() const;
 
+    // Cut, paste, delete, undo and redo go through the mask while one is in use.
     void CutToClipboard() override;
     void PasteFromClipboard() override;
-
-    // The field's context menu: the line edit's entries, with undo, redo, cut
-    // and paste going through the mask while one is in use. The caller owns it.
-    QMenu* createContextMenu();
+    void ClearSelection() override;
+    bool CanUndo() const override;
+    bool CanRedo() const override;
+    void Undo() override;
+    void Redo() override;
 
 protected:
     TcxCustomMaskEdit(QWidget* parent, std::unique_ptr<TcxCustomMaskEditProperties> properties);
@@ -118,9 +130,13 @@ protected:
     void initMask();
 
 private:
-    void showContextMenu(const QPoint& at);
+    // A locale change: the mask is read again (a classic mask takes the new
+    // separators), unless the settings' own change already rebuilt the mode.
+    void FormatChanged() override;
 
     TcxMaskLineEditAdapter* m_adapter = nullptr;
+    // The format settings' generation the mode was built with.
+    std::uint64_t m_modeGeneration = 0;
     TcxEditMaskKind m_modeKind = emkStandard;
     QString m_modeMask;
     bool m_modeCase = true;

@@ -150,11 +150,12 @@ bool TcxMaskEditStandardMode::KeyLeft() {
     const int length = m_editor->selLength();
     if (m_shift) {
         if (length == 1) {
-            // Grow the one-character caret selection to the left instead of
-            // shrinking it to nothing: anchor after the character, caret one
-            // before it once the key itself has moved it.
+            // From the one-character caret the selection grows to the left
+            // with the character under the caret kept in it: the caret goes
+            // after that character and two Left keys, then the key itself,
+            // move it with Shift held.
             m_editor->setSelection(start + 1, start + 1);
-            sendKey(TcxMaskKey::Left);
+            sendKey(TcxMaskKey::Left, 2);
         }
         return true;
     }

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 // Counts a change as the adapter's own while alive.
@@ -146,6 +148,8 @@ bool TcxMaskLineEditAdapter::typeText(const QString& text) {
 }
 
 void TcxMaskLineEditAdapter::paste() {
+    if (m_edit->isReadOnly())
+        return;
     const QString raw = QGuiApplication::clipboard()->text();
     if (raw.isEmpty() || !maskInUse()) {
         m_edit->paste();
@@ -177,6 +181,16 @@ void TcxMaskLineEditAdapter::cut() {
         return;
     }
     QGuiApplication::clipboard()->setText(m_edit->selectedText());
+    deleteSelection();
+}
+
+void TcxMaskLineEditAdapter::deleteSelection() {
+    if (!m_edit->hasSelectedText() || m_edit->isReadOnly())
+        return;
+    if (!maskInUse()) {
+        m_edit->del();
+        return;
+    }
     UserEdit edit(*m_mode);
     bool pass;
     {
@@ -193,6 +207,13 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Return ||
         code == Qt::Key_Enter || code == Qt::Key_Escape)
         return false;
+    if (m_edit->isReadOnly() && changesText(key)) {
+        // The mode would edit a read-only control; it refuses the edit as
+        // the line edit itself does, and a cut only copies.
+        if (key->matches(QKeySequence::Cut) && m_edit->hasSelectedText())
+            QGuiApplication::clipboard()->setText(m_edit->selectedText());
+        return true;
+    }
     if (key->matches(QKeySequence::Paste)) {
         paste();
         return true;
@@ -220,6 +241,7 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
     m_mode->setShiftHeld(shift);
     bool pass = true;
     bool handled = true;
+    std::optional<TcxMaskKey> deletion;
     UserEdit edit(*m_mode);
     {
         Internal internal(m_internal);
@@ -251,10 +273,16 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
             pass = m_mode->KeyEnd();
             break;
         case Qt::Key_Delete:
-            pass =
-                shift && !m_edit->hasSelectedText() ? m_mode->KeyBackspace() : m_mode->KeyDelete();
+            if (shift && !m_edit->hasSelectedText()) {
+                deletion = TcxMaskKey::Backspace;
+                pass = m_mode->KeyBackspace();
+            } else {
+                deletion = TcxMaskKey::Delete;
+                pass = m_mode->KeyDelete();
+            }
             break;
         case Qt::Key_Backspace:
+            deletion = TcxMaskKey::Backspace;
             pass = m_mode->KeyBackspace();
             break;
         default:
@@ -262,8 +290,15 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
         }
     }
     if (handled) {
-        if (pass)
+        if (pass && deletion) {
+            // The mode let through the deletion it accounted for: one
+            // character or the selection, whatever word or cut the line
+            // edit would make of the key with Ctrl or Shift.
+            Internal internal(m_internal);
+            TcxMaskEditCustomMode::applyKey(*this, *deletion);
+        } else if (pass) {
             forward(key);
+        }
         if (shift) {
             // The selection the key made is the control's: the mode re-reads it.
             m_mode->NoteMouseAction();
@@ -275,6 +310,14 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
     if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) || !printable(key->text()))
         return false; // shortcuts and keys without text keep their own meaning
     return typeText(key->text());
+}
+
+bool TcxMaskLineEditAdapter::changesText(const QKeyEvent* key) {
+    const int code = key->key();
+    if (code == Qt::Key_Delete || code == Qt::Key_Backspace || isUndoKey(key) || isRedoKey(key) ||
+        key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+        return true;
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && printable(key->text());
 }
 
 bool TcxMaskLineEditAdapter::isUndoKey(const QKeyEvent* key) {
@@ -301,6 +344,8 @@ bool TcxMaskLineEditAdapter::canRedo() const {
 }
 
 void TcxMaskLineEditAdapter::undo() {
+    if (m_edit->isReadOnly())
+        return;
     if (!maskInUse()) {
         m_edit->undo();
         return;
@@ -310,6 +355,8 @@ void TcxMaskLineEditAdapter::undo() {
 }
 
 void TcxMaskLineEditAdapter::redo() {
+    if (m_edit->isReadOnly())
+        return;
     if (!maskInUse()) {
         m_edit->redo();
         return;
@@ -333,7 +380,7 @@ bool TcxMaskLineEditAdapter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);
         if (input->preeditString().isEmpty() && printable(input->commitString()))
-            return typeText(input->commitString());
+            return m_edit->isReadOnly() || typeText(input->commitString());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -35,9 +35,11 @@ public:
     void setTextAndSelection(const QString& text, int anchor, int caret) override;
     void setSelection(int anchor, int caret) override;
 
-    // Pastes the clipboard text through the mask; cuts the selection.
+    // Pastes the clipboard text through the mask; cuts or deletes the
+    // selection. A read-only line edit keeps its text (a cut only copies).
     void paste();
     void cut();
+    void deleteSelection();
 
     // Undo and redo for the field's keys and context menu: the mode's history
     // while a mask is in use, the line edit's own otherwise.
@@ -55,6 +57,8 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* key);
+    // Whether the key edits the text (typing, deleting, pasting, cutting, undo, redo).
+    static bool changesText(const QKeyEvent* key);
     static bool isUndoKey(const QKeyEvent* key);
     static bool isRedoKey(const QKeyEvent* key);
     bool typeText(const QString& text);

@@ -84,7 +84,7 @@ void TcxStandardMask::parse(const QString& mask) {
                 m_saveLiterals = mask.at(i + 1) == u'1';
                 // The short forms ";0" and ";1" keep the default blank: their last
                 // character is the flag, and a digit blank could not be told
-                // from a typed digit.
+                // from a typed digit (typed zeros would be lost as blanks).
                 if (i + 4 == mask.size())
                     m_blank = mask.back();
                 return;

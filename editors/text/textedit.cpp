@@ -2,20 +2,28 @@
 // clipboard, painting. Covered by tests/editors_text/textedit_test.cpp.
 #include "editors/text/textedit.h"
 
+#include "editors/core/editaccessible.h"
+
 #include "lookandfeel/editorframe.h"
 #include "platform/exceptions.h"
 #include "platform/feedback.h"
 #include "platform/syscolors.h"
 
-#include <QAccessible>
+#include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHints>
+
+#include <functional>
 
 void TcxTextEditPropertiesValues::RestoreDefaults() {
     m_owner.BeginUpdate();
@@ -175,7 +183,17 @@ void TcxCustomInnerTextEdit::processDoubleClick(QMouseEvent* press) {
 }
 
 void TcxCustomInnerTextEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::ShortcutFocusReason;
+    if (keyboard && m_owner && !m_owner->ActiveProperties().AutoSelect()) {
+        // The line edit selects its whole text for a focus from the keyboard
+        // whatever the editor wants; without AutoSelect the caret stays put.
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
     if (m_owner && !m_owner->IsDestroying())
         m_owner->InnerFocusIn(event->reason());
 }
@@ -202,28 +220,15 @@ TcxCustomTextEdit::TcxCustomTextEdit(QWidget* parent,
     m_inner->installEventFilter(this);
     connect(m_inner, &QLineEdit::textChanged, this,
             [this] { platform::guarded([this] { TextChanged(); }); });
-    // A screen reader knows the editor, not the control inside it: text,
-    // caret and selection changes are announced for the editor.
-    connect(m_inner, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextUpdateEvent event(this, 0, m_announcedText, text);
-            QAccessible::updateAccessibility(&event);
-        }
-        m_announcedText = text;
-    });
-    connect(m_inner, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent event(this, position);
-            QAccessible::updateAccessibility(&event);
-        }
-    });
-    connect(m_inner, &QLineEdit::selectionChanged, this, [this] {
-        if (QAccessible::isActive()) {
-            const int start = m_inner->selectionStart();
-            QAccessibleTextSelectionEvent event(
-                this, start, start < 0 ? -1 : start + m_inner->selectionLength());
-            QAccessible::updateAccessibility(&event);
-        }
+    // A screen reader knows the editor, not the control inside it.
+    edit_accessible::announceInnerChanges(this, m_inner);
+    // The line edit's own menu would undo, cut, paste and delete around the
+    // editor: its entries go through the editor instead.
+    m_inner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_inner, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = createContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_inner->mapToGlobal(at));
     });
     resize(121, 21);
     ApplyTextSettings();
@@ -346,6 +351,11 @@ void TcxCustomTextEdit::CopyToClipboard() {
 void TcxCustomTextEdit::CutToClipboard() {
     if (!m_inner->hasSelectedText())
         return;
+    if (m_inner->isReadOnly()) {
+        // A read-only editor keeps its text: the cut is a copy.
+        CopyToClipboard();
+        return;
+    }
     if (m_inner->hasFocus()) {
         TcxEditUserAction user(*this);
         if (ComposeInsertion(QString()).accepted)
@@ -358,7 +368,7 @@ void TcxCustomTextEdit::CutToClipboard() {
 
 void TcxCustomTextEdit::PasteFromClipboard() {
     const QString clip = QGuiApplication::clipboard()->text();
-    if (clip.isEmpty())
+    if (clip.isEmpty() || m_inner->isReadOnly())
         return;
     if (m_inner->hasFocus()) {
         TcxEditUserAction user(*this);
@@ -381,6 +391,59 @@ void TcxCustomTextEdit::ClearSelection() {
     t.remove(start, m_inner->selectedText().size());
     if (SetTextIfAccepted(t))
         m_inner->setCursorPosition(start);
+}
+
+bool TcxCustomTextEdit::CanUndo() const {
+    return m_inner->isUndoAvailable();
+}
+
+bool TcxCustomTextEdit::CanRedo() const {
+    return m_inner->isRedoAvailable();
+}
+
+void TcxCustomTextEdit::Undo() {
+    TcxEditUserAction user(*this);
+    if (!m_inner->isReadOnly() && CanUndo() && RequestEditing())
+        m_inner->undo();
+}
+
+void TcxCustomTextEdit::Redo() {
+    TcxEditUserAction user(*this);
+    if (!m_inner->isReadOnly() && CanRedo() && RequestEditing())
+        m_inner->redo();
+}
+
+QMenu* TcxCustomTextEdit::createContextMenu() {
+    QMenu* menu = m_inner->createStandardContextMenu();
+    const bool editable =
+        !ActiveProperties().ReadOnly() && ActiveProperties().EditingStyle() != esNoEdit;
+    // The entries are known by their texts (the line edit gives them no names).
+    const auto is = [](const QAction* action, const char* text) {
+        return action->text().section(QLatin1Char('\t'), 0, 0) ==
+               QCoreApplication::translate("QLineEdit", text);
+    };
+    for (QAction* action : menu->actions()) {
+        std::function<void()> run;
+        if (is(action, "&Undo")) {
+            action->setEnabled(editable && CanUndo());
+            run = [this] { Undo(); };
+        } else if (is(action, "&Redo")) {
+            action->setEnabled(editable && CanRedo());
+            run = [this] { Redo(); };
+        } else if (is(action, "Cu&t")) {
+            run = [this] { CutToClipboard(); };
+        } else if (is(action, "&Paste")) {
+            run = [this] { PasteFromClipboard(); };
+        } else if (is(action, "Delete")) {
+            run = [this] { ClearSelection(); };
+        } else {
+            continue;
+        }
+        action->disconnect();
+        connect(action, &QAction::triggered, this,
+                [run = std::move(run)] { platform::guarded(run); });
+    }
+    return menu;
 }
 
 int TcxCustomTextEdit::CaretCharIndex() const {
@@ -446,6 +509,25 @@ bool TcxCustomTextEdit::KeyDown(QKeyEvent* event) {
     return false;
 }
 
+bool TcxCustomTextEdit::EditingAllowed(QEvent* event) {
+    bool changes = false;
+    if (event->type() == QEvent::InputMethod) {
+        const auto* input = static_cast<const QInputMethodEvent*>(event);
+        // A composition shows its text in the control as well.
+        changes = !input->commitString().isEmpty() || !input->preeditString().isEmpty() ||
+                  input->replacementLength() != 0;
+    } else if (event->type() == QEvent::Drop) {
+        changes = static_cast<const QDropEvent*>(event)->mimeData()->hasText();
+    }
+    if (!changes)
+        return true;
+    bool allowed = false;
+    platform::guarded([&] { allowed = RequestEditing(); });
+    if (!allowed)
+        event->ignore();
+    return allowed;
+}
+
 bool TcxCustomTextEdit::InnerKeyPress(QKeyEvent* event) {
     bool consumed = false;
     try {
@@ -489,20 +571,7 @@ bool TcxCustomTextEdit::CommitPendingEdit() {
 }
 
 void TcxCustomTextEdit::InnerFocusIn(Qt::FocusReason reason) {
-    // The editor is the object a screen reader knows: it took the focus. Told
-    // once the focus change is over, after the platform's own word on the
-    // inner control, so that the editor is the focus a reader ends up with.
-    if (QAccessible::isActive()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!m_inner->hasFocus())
-                    return;
-                QAccessibleEvent focus(this, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            },
-            Qt::QueuedConnection);
-    }
+    edit_accessible::announceFocus(this, m_inner);
     if (m_focused)
         return;
     try {
@@ -569,6 +638,11 @@ bool TcxCustomTextEdit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Enter:
         case QEvent::Leave:
             update();
+            break;
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            if (!EditingAllowed(event))
+                return true;
             break;
         default:
             break;

@@ -5,9 +5,11 @@
 // auto-select when the focus comes from the keyboard or the program but not
 // from a click, alignment with UseLeftAlignmentOnEditing (and the double-click
 // timer that keeps a double click working across the realignment), the insertion rule
-// with MaxLength, the clipboard and deletion paths, and the case, echo,
-// password, read-only, hide-selection and hint settings.
-// Covered by tests/editors_text/textedit_test.cpp.
+// with MaxLength, the clipboard and deletion paths, the context menu, and the
+// case, echo, password, read-only, hide-selection and hint settings. ReadOnly
+// and OnEditing guard every way into the text: keys, undo and redo, input
+// methods, drops and the menu.
+// Covered by tests/editors_text/textedit_test.cpp and protection_test.cpp.
 #pragma once
 
 #include "editors/core/customedit.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+class QMenu;
 class TcxCustomTextEdit;
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -185,7 +188,17 @@ public:
     virtual void CopyToClipboard();
     virtual void CutToClipboard();
     virtual void PasteFromClipboard();
-    void ClearSelection();
+    // Deletes the selection (the context menu's Delete).
+    virtual void ClearSelection();
+    // Undo and redo of the user's edits, as far as RequestEditing allows.
+    virtual bool CanUndo() const;
+    virtual bool CanRedo() const;
+    virtual void Undo();
+    virtual void Redo();
+    // The field's context menu: the line edit's entries, with undo, redo, cut,
+    // paste and delete going through the editor, so that ReadOnly, OnEditing
+    // and a mask apply to them as to the keys. The caller owns it.
+    QMenu* createContextMenu();
     // A refusal reported on leaving the editor is still on its way to the
     // screen: that refusal answers for the text, nothing more is reported.
     bool CommitPendingEdit() override;
@@ -222,6 +235,9 @@ protected:
     void setCloseByKeyMark() { m_closedByKey = true; }
     // Reinstalls the editor's filter so that it runs before filters installed after it.
     void putKeyFilterFirst();
+    // Whether an input-method or drop event that would change the text may
+    // reach the inner control (RequestEditing); a refused one is ignored.
+    bool EditingAllowed(QEvent* event);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -247,8 +263,6 @@ private:
     bool m_closedByKey = false;
     // A deferred error report is queued and not shown yet.
     bool m_errorPending = false;
-    // The text the accessibility bus was last told of.
-    QString m_announcedText;
     bool m_alignLock = false;
     // Set when a click's focus switched the alignment; its press starts the timer.
     bool m_realignedByClick = false;

@@ -5,6 +5,8 @@
 #include "editors/mask/maskeditstandardmode.h"
 #include "mask_support.h"
 
+#include <ostream>
+
 using namespace mask_test;
 
 namespace {
@@ -32,6 +34,10 @@ struct FormatCase {
     const char* text;
     const char* formatted;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << '"' << c.mask << "\" <- \"" << c.text << '"';
+}
 
 class StandardFormatTest : public StandardFixture,
                            public ::testing::WithParamInterface<FormatCase> {};
@@ -80,6 +86,8 @@ const FormatCase kFormat[] = {
     {"(999);0;_", "123", "(123)"},
     {"(999);0;_", "(456)", "(456)"},
     {"99-99;0", "1234", "12-34"},
+    // the short forms keep the default blank
+    {"(99);1", "1", "(1_)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Masks, StandardFormatTest, ::testing::ValuesIn(kFormat));
@@ -91,6 +99,9 @@ TEST_F(StandardFixture, ParsesFlagsFromTheControlSuffix) {
     EXPECT_TRUE(mode.standardMask().saveLiterals());
     EXPECT_EQ(mode.standardMask().count(), 10);
     EXPECT_EQ(mode.BlankAt(1), QChar(u'_'));
+    // so typed zeros are digits, not blanks shown as spaces
+    mode.ModeSetMask(QStringLiteral("99-99;0"));
+    EXPECT_EQ(mode.DisplayWithoutBlanks(QStringLiteral("10-20"), false), QStringLiteral("1020"));
 
     mode.ModeSetMask(QStringLiteral("99:99;0;*"));
     EXPECT_FALSE(mode.standardMask().leading());
@@ -102,9 +113,17 @@ TEST_F(StandardFixture, ParsesFlagsFromTheControlSuffix) {
     mode.ModeSetMask(QStringLiteral("99"));
     EXPECT_TRUE(mode.standardMask().saveLiterals());
     EXPECT_EQ(mode.standardMask().blank(), QChar(u'_'));
+    // the short forms set the flag and keep the default blank
     mode.ModeSetMask(QStringLiteral("99;0"));
     EXPECT_FALSE(mode.standardMask().saveLiterals());
     EXPECT_EQ(mode.standardMask().blank(), QChar(u'_'));
+    mode.ModeSetMask(QStringLiteral("99;1"));
+    EXPECT_TRUE(mode.standardMask().saveLiterals());
+    EXPECT_EQ(mode.standardMask().blank(), QChar(u'_'));
+    EXPECT_EQ(mode.BlankAt(1), QChar(u'_'));
+    // so typed zeros are digits, not blanks shown as spaces
+    mode.ModeSetMask(QStringLiteral("99-99;0"));
+    EXPECT_EQ(mode.DisplayWithoutBlanks(QStringLiteral("10-20"), false), QStringLiteral("1020"));
 }
 
 TEST_F(StandardFixture, SeparatorsAreReadWhenTheMaskIsSet) {
@@ -181,6 +200,10 @@ struct KeyCase {
     const char* result;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << '"' << c.mask << "\" on \"" << c.start << "\" caret " << c.caret << ": " << c.script;
+}
+
 class StandardKeyTest : public StandardFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(StandardKeyTest, PlaysScript) {
@@ -246,7 +269,10 @@ const KeyCase kKeys[] = {
     {"!99/99/0000;1;_", "12/05/2008", 1, 5, "{R}", "12/05[/]2008"},
     {"(999)", "123", 0, 5, "{L}", "([1]23)"},
     // Shift grows the caret selection
-    {"!99/99/0000;1;_", "12/05/2008", 4, 0, "{SL}", "12/[05]/2008"},
+    // from the one-character caret: after the character, two Left keys and
+    // the key itself, all with Shift
+    {"!99/99/0000;1;_", "12/05/2008", 4, 0, "{SL}", "12[/05]/2008"},
+    {"!99/99/0000;1;_", "12/05/2008", 1, 0, "{SL}", "[12]/05/2008"},
     {"!99/99/0000;1;_", "12/05/2008", 4, 0, "{SR}", "12/0[5/]2008"},
     {"!99/99/0000;1;_", "12/05/2008", 4, 0, "{SEND}", "12/0[5/2008]"},
     {"!99/99/0000;1;_", "12/05/2008", 4, 0, "{SHOME}", "[12/0]5/2008"},
