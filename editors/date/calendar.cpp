@@ -401,13 +401,16 @@ void TcxCustomCalendar::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    // A click beside an open month list in click mode only closes the list
-    // (the popup hooks may have closed it already on this press).
+    // A press beside an open month list in click mode closes the list (the
+    // popup hooks may have closed it already on this press) and then acts as
+    // any press: a day is picked, an arrow steps. On the month caption it
+    // only closes the list, so that the caption opens and closes it in turn.
+    bool listClosed = m_monthList->takeJustClosed(event->timestamp());
     if (isMonthListShowing()) {
         m_monthList->CloseUp(false);
-        return;
+        listClosed = true;
     }
-    if (m_monthList->takeJustClosed(event->timestamp()))
+    if (listClosed && contains(m_layout.monthCaptionHitRect(), m_mousePos))
         return;
     m_leftDown = true;
     if (const TDateTime d = DateAtPoint(m_mousePos); d != NullDate) {
@@ -516,7 +519,9 @@ bool TcxCustomCalendar::focusNextPrevChild(bool next) {
         if (button->isVisibleTo(this) && button->isEnabled())
             stops.push_back(button);
     }
-    const QWidget* focus = QApplication::focusWidget();
+    // The window's focus child: in the drop-down the window never holds the
+    // application's focus, which stays with the field.
+    const QWidget* focus = window()->focusWidget();
     int index = 0;
     for (size_t i = 1; i < stops.size(); ++i) {
         if (focus && (focus == stops[i] || stops[i]->isAncestorOf(focus)))

@@ -550,10 +550,17 @@ TcxPopupCalendar* TcxCustomDateEdit::MakePopupCalendar() {
         if (!m_settingUpCalendar)
             platform::guarded([&] { AcceptCalendarDate(date); });
     });
-    // The field keeps the keyboard focus while the calendar shows: Tab moves
-    // it on, and the drop-down closes as the field loses it.
-    connect(calendar, &TcxPopupCalendar::tabPressed, this,
-            [this](bool backward) { focusNextPrevChild(!backward); });
+    // The calendar's buttons, time editor and clock, and the calendar itself,
+    // draw with the look of the drop-down's controls.
+    calendar->LookAndFeel().setMaster(&PopupControlsLookAndFeel());
+    // The field keeps the keyboard focus while the calendar shows: Tab takes
+    // the field's Tab path (closing with the reason tab when the settings
+    // post on Tab), moves the focus on, and the drop-down closes as the
+    // field loses it.
+    connect(calendar, &TcxPopupCalendar::tabPressed, this, [this](bool backward) {
+        dropDownTab();
+        focusNextPrevChild(!backward);
+    });
     connect(calendar, &QObject::destroyed, this, [this] { m_calendar = nullptr; });
     return calendar;
 }
@@ -584,9 +591,7 @@ void TcxCustomDateEdit::setupCalendar() {
     TcxPopupCalendar* calendar = m_calendar;
     m_settingUpCalendar = true;
     calendar->setColor(platform::clWindow);
-    // The calendar follows the field's look.
-    calendar->LookAndFeel().setKind(Style().Kind());
-    calendar->setFlat(Style().Kind() != lookandfeel::lfStandard);
+    calendar->setFlat(PopupControlsLookAndFeel().Kind() != lookandfeel::lfStandard);
     calendar->setDateButtons(p.DateButtons());
     calendar->setArrowsForYear(p.ArrowsForYear());
     calendar->setKind(p.Kind());

@@ -40,6 +40,33 @@ TcxCustomDropDownEdit::TcxCustomDropDownEdit(
             [this] { dropdown_accessible::notifyExpandedChanged(this); });
     connect(this, &TcxCustomDropDownEdit::OnCloseUp, this,
             [this] { dropdown_accessible::notifyExpandedChanged(this); });
+    m_popupLookAndFeel.setMaster(&Style());
+    m_popupLookAndFeel.OnChanged = [this](lookandfeel::TcxLookAndFeel*, auto) {
+        dropDownSettingsChanged();
+    };
+}
+
+lookandfeel::TcxEditPopupBorderStyle TcxCustomDropDownEdit::popupBorderStyle() const {
+    using namespace lookandfeel;
+    // A standalone editor with a border: a flat or borderless field gets the
+    // raised flat edge, every other border the one-pixel frame.
+    switch (borderStyle()) {
+    case ebsNone:
+    case ebsFlat:
+        return epbsFlat;
+    default:
+        return epbsSingle;
+    }
+}
+
+void TcxCustomDropDownEdit::PropertiesChanged() {
+    TcxCustomMaskEdit::PropertiesChanged();
+    dropDownSettingsChanged();
+}
+
+void TcxCustomDropDownEdit::dropDownSettingsChanged() {
+    if (DroppedDown())
+        platform::guarded([this] { LayoutDropDownWindow(); });
 }
 
 lookandfeel::TRect TcxCustomDropDownEdit::buttonRect() const {
@@ -159,6 +186,7 @@ void TcxCustomDropDownEdit::InnerFocusOut(Qt::FocusReason reason) {
 }
 
 TcxCustomDropDownEdit::~TcxCustomDropDownEdit() {
+    m_popupLookAndFeel.OnChanged = nullptr;
     destroyDropDownWindow();
 }
 
@@ -254,6 +282,7 @@ void TcxCustomDropDownEdit::ApplyDropDownSettings() {
     s.minWidth = p.PopupMinWidth;
     s.minHeight = p.PopupMinHeight;
     s.borderStyle = popupBorderStyle();
+    s.nativeStyle = m_popupLookAndFeel.NativeStyle();
     s.shadow = drawsShadow();
     m_window->setSettings(s);
 }
@@ -297,8 +326,15 @@ void TcxCustomDropDownEdit::DropDownClosed() {
     RestoreDropDownContent();
     FinalizeDropDown();
     NotifyCloseUp();
-    if (postOnCloseUp() && DropDownProperties().ImmediatePost())
-        commitAfterCloseUp();
+    // Editors that post on close-up commit here what the drop-down left in
+    // the field (a pick); a refused text stays for correction.
+    if (postOnCloseUp() && DropDownProperties().ImmediatePost() && ModifiedAfterEnter()) {
+        platform::guarded([this] {
+            TcxEditChangeEventsHold held(*this);
+            if (VerifyEdit(true))
+                CommitEditValue(false);
+        });
+    }
     update();
 }
 

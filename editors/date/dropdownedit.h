@@ -44,6 +44,13 @@ public:
     // The reason the last drop-down closed with (none while it shows).
     TcxCloseReason CloseReason() const { return m_closeReason; }
 
+    // The look of the drop-down's controls: the editor's look (kind and native
+    // style), followed at once while the drop-down shows.
+    lookandfeel::TcxLookAndFeel& PopupControlsLookAndFeel() { return m_popupLookAndFeel; }
+    const lookandfeel::TcxLookAndFeel& PopupControlsLookAndFeel() const {
+        return m_popupLookAndFeel;
+    }
+
     // Answers the drop-down window asks for.
     virtual QSize DropDownContentSize() const { return {}; }
     virtual bool drawsShadow() const { return false; }
@@ -72,6 +79,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Changed settings reach a shown drop-down at once.
+    void PropertiesChanged() override;
     // With the native style on, frame and button come from the current QStyle.
     void paintEvent(QPaintEvent* event) override;
 
@@ -96,12 +105,10 @@ protected:
     // Settings answers.
     virtual bool windowCapturesFocus() const { return false; }
     virtual bool postOnCloseUp() const { return false; }
-    virtual lookandfeel::TcxEditPopupBorderStyle popupBorderStyle() const {
-        return lookandfeel::epbsSingle;
-    }
-    // Commits the typed text after a close-up with ImmediatePost (editors that
-    // post on close-up).
-    virtual void commitAfterCloseUp() {}
+    // The window's border, resolved from the editor's border style.
+    virtual lookandfeel::TcxEditPopupBorderStyle popupBorderStyle() const;
+    // Lays a shown drop-down out again from the current settings and look.
+    void dropDownSettingsChanged();
 
     // The editor's key path: true when the frame consumed the key.
     bool dropDownKeyDown(QKeyEvent* event);
@@ -119,6 +126,7 @@ protected:
     TcxCloseReason m_closeReason = crNone;
 
 private:
+    lookandfeel::TcxLookAndFeel m_popupLookAndFeel;
     TcxCustomEditPopupWindow* m_window = nullptr;
     bool m_buttonDown = false;
     bool m_overButton = false;

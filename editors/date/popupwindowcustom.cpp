@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 
 using lookandfeel::TRect;
 
@@ -44,6 +45,25 @@ QWidget* TcxCustomPopupWindow::keyTarget() const {
     if (QWidget* f = focusWidget())
         return f;
     return m_focusedControl ? m_focusedControl.data() : const_cast<TcxCustomPopupWindow*>(this);
+}
+
+void TcxCustomPopupWindow::syncKeyFocus(Qt::FocusReason reason) {
+    QWidget* now = IsShown() ? focusWidget() : nullptr;
+    if (now == m_keyFocus)
+        return;
+    const QPointer<QWidget> before = m_keyFocus;
+    m_keyFocus = now;
+    if (before) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(before, &out);
+        if (before)
+            before->update();
+    }
+    if (now && now == m_keyFocus) {
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(now, &in);
+        now->update();
+    }
 }
 
 bool TcxCustomPopupWindow::IsShown() const {
@@ -116,6 +136,7 @@ void TcxCustomPopupWindow::Popup(QWidget* focusedControl) {
             ActivationLock lock;
             f->setFocus(Qt::PopupFocusReason);
         }
+        syncKeyFocus(Qt::PopupFocusReason);
         raise();
     }
     emit showed();
@@ -129,6 +150,9 @@ void TcxCustomPopupWindow::ClosePopup() {
         ActivationLock lock;
         list.remove(this);
         emit closing();
+        // The focus child leaves as a focused control does when its window
+        // goes: editors inside finish their edit.
+        syncKeyFocus(Qt::OtherFocusReason);
         hide();
         emit closed();
         if (QWidget* grabber = QWidget::mouseGrabber(); grabber && isAncestorOf(grabber))

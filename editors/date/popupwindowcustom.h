@@ -11,7 +11,10 @@
 #include "editors/date/popupwindow.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <functional>
+
+class QKeyEvent;
 
 class TcxCustomPopupWindow : public TcxPopupWindow {
     Q_OBJECT
@@ -29,6 +32,16 @@ public:
     void setFocusedControl(QWidget* control) { m_focusedControl = control; }
     // Where keys go now: the window's focus child, else the focused control.
     QWidget* keyTarget() const;
+    // The window never holds the application's focus, so its focus child is
+    // told by hand when it gains and loses the keyboard (as a focused control
+    // would be): after the window shows, after a key or a press moved the
+    // focus child, and when the window closes.
+    void syncKeyFocus(Qt::FocusReason reason);
+    // Sees a key press before the focus child does; true when it took the key.
+    virtual bool previewKey(QKeyEvent*) { return false; }
+    // A key the focus child and its parents left unused; what it does is the
+    // owner's business (the editor's drop-down keys), else it is dropped.
+    virtual void keyNotUsed(QKeyEvent*) {}
 
     // Shown exactly while in the shown-popup list.
     bool IsShown() const;
@@ -88,4 +101,5 @@ private:
     quint64 m_justClosedBy = 0;
     int m_deactivationLock = 0;
     QPointer<QWidget> m_focusedControl;
+    QPointer<QWidget> m_keyFocus;
 };

@@ -4,6 +4,7 @@
 
 #include "editors/date/dropdownedit.h"
 #include "lookandfeel/lookandfeelpainter.h"
+#include "platform/exceptions.h"
 
 #include <QPainter>
 
@@ -61,6 +62,11 @@ QPoint TcxCustomEditPopupWindow::CalculatePosition() {
 void TcxCustomEditPopupWindow::ownerUnavailable() {
     if (m_editor)
         m_editor->FinalizeDropDown();
+}
+
+void TcxCustomEditPopupWindow::keyNotUsed(QKeyEvent* event) {
+    if (m_editor)
+        platform::guarded([&] { m_editor->dropDownKeyDown(event); });
 }
 
 bool TcxCustomEditPopupWindow::ClampingEnabled() const {

@@ -47,6 +47,9 @@ public:
 protected:
     void updateOwnerBounds() override;
     void ownerUnavailable() override;
+    // The editor's drop-down keys (toggle, Enter, Escape) still work when the
+    // content leaves them unused.
+    void keyNotUsed(QKeyEvent* event) override;
     bool drawsShadow() const override { return m_settings.shadow; }
     void paintEvent(QPaintEvent* event) override;
 

@@ -46,9 +46,15 @@ bool TcxPopupWindowList::hook(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
     case QEvent::NonClientAreaMouseButtonDblClick:
-        if (watched->isWidgetType())
-            return mouseHook(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
-        return false;
+        if (!watched->isWidgetType())
+            return false;
+        // A press inside a popup may have moved its focus child (the
+        // platform gives the focus before the press is delivered).
+        if (auto* popup =
+                qobject_cast<TcxCustomPopupWindow*>(static_cast<QWidget*>(watched)->window());
+            popup && contains(popup))
+            popup->syncKeyFocus(Qt::MouseFocusReason);
+        return mouseHook(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -150,14 +156,37 @@ bool TcxPopupWindowList::keyHook(QWidget* target, QKeyEvent* event) {
         return true;
     }
 
+    // The owner window's shortcuts wait while the popup shows: the key comes
+    // as a key press, which goes to the popup.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    // The key is the popup's alone: delivered to its focus child as the
+    // platform delivers a key (taken unless every widget up to the window
+    // ignores it); what nobody there uses is offered to the owner's drop-down
+    // keys and then dropped. The field behind never sees it.
+    if (event->type() == QEvent::KeyPress && newest->previewKey(event)) {
+        newest->syncKeyFocus(Qt::OtherFocusReason);
+        event->accept();
+        return true;
+    }
     QWidget* to = newest->keyTarget();
     QKeyEvent forwarded(event->type(), key, event->modifiers(), event->nativeScanCode(),
                         event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
                         event->isAutoRepeat(), quint16(event->count()));
-    forwarded.setAccepted(false);
+    forwarded.setAccepted(true);
     QCoreApplication::sendEvent(to, &forwarded);
-    if (!forwarded.isAccepted())
-        return false;
+    if (contains(newest)) {
+        const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        newest->syncKeyFocus(
+            tab ? (key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)
+                       ? Qt::BacktabFocusReason
+                       : Qt::TabFocusReason)
+                : Qt::OtherFocusReason);
+        if (!forwarded.isAccepted() && event->type() == QEvent::KeyPress)
+            newest->keyNotUsed(&forwarded);
+    }
     event->accept();
     return true;
 }

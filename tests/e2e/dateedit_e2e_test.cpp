@@ -2,7 +2,8 @@
 // select-all first): at start typing a date replaces the one shown; Escape
 // after Enter and after a calendar pick goes back to the value the field had
 // when it took the focus; a day typed over the selected day is refused until
-// the date is whole; each ending in the value the server receives. And
+// the date is whole; digits typed into the open calendar never reach the
+// field; each ending in the value the server receives. And
 // the gallery's event lines for a typed commit, the DateOnError rows and an
 // out-of-bounds date with its error box.
 #include "data/dbsupport.h"
@@ -91,6 +92,27 @@ TEST_F(DateFieldE2E, EscapeAfterACalendarPickGoesBackToTheValueAtFocusEntry) {
     ASSERT_TRUE(waitForWindowCount(program.pid(), shown)) << "the pick closes it";
     Xdo::run({"key", "Escape"});
     EXPECT_EQ(pressAndRead(w), "2010-10-10 00:00:00 AD");
+    ASSERT_TRUE(program.closeAndWait(w));
+}
+
+TEST_F(DateFieldE2E, KeysTypedWhileTheCalendarShowsLeaveTheFieldAlone) {
+    Program program(QStringList{"TRANSTALVON_CONFIG=" + config} + kRomanian);
+    const QString w = start(program);
+    ASSERT_FALSE(w.isEmpty());
+    // Digits typed into the open calendar, which has no use for them; Escape
+    // closes it and Tab leaves the field: the date shown is the one sent.
+    for (const char* digits : {"15", "7"}) {
+        const int shown = visibleWindows(program.pid());
+        Xdo::run({"key", "alt+Down"});
+        ASSERT_TRUE(waitForWindowCount(program.pid(), shown + 1)) << "the calendar drops down";
+        type(digits);
+        Xdo::run({"key", "Escape"});
+        ASSERT_TRUE(waitForWindowCount(program.pid(), shown)) << "Escape closes it";
+        Xdo::run({"key", "Tab", "shift+Tab"});
+    }
+    EXPECT_TRUE(Xdo::waitForWindows(program.pid(), "^transtalvon$", 1000).isEmpty())
+        << "no Invalid Date box";
+    EXPECT_EQ(pressAndRead(w), "2008-01-01 00:00:00 AD");
     ASSERT_TRUE(program.closeAndWait(w));
 }
 

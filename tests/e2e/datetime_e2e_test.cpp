@@ -3,7 +3,8 @@
 // typed and Enter pressed prints the moment; the calendar opened with Alt+Down
 // and closed with Enter keeps that time, and a pick of another day carries it
 // along. Once through the regular-expression mask ("Date and time") and once
-// through the classic mask ("Classic mask").
+// through the classic mask ("Classic mask"). Inside the calendar Tab reaches
+// the time editor, and the time typed there goes with the pick.
 #include "gallery.h"
 #include "x11driver.h"
 
@@ -56,6 +57,30 @@ TEST_P(DateTimeRowE2E, TypedTimeSurvivesTheCalendar) {
         typedLines += line == typed;
     }
     EXPECT_EQ(typedLines, 1) << "the unchanged pick printed no second change";
+}
+
+TEST(DateTimeCalendarE2E, TabReachesTheTimeEditorAndTheTypedTimeGoesWithThePick) {
+    ASSERT_FALSE(display().isEmpty()) << "TT_E2E_DISPLAY is not set";
+    const QString label = QStringLiteral("Date and time");
+    Gallery g(label, QStringLiteral("ro_RO.UTF-8"));
+    const QStringList windows = Xdo::waitForWindows(g.pid(), "^Date edit gallery$");
+    ASSERT_EQ(windows.size(), 1);
+    ASSERT_TRUE(g.waitForLine(label + "\tOnEnter\t2008-01-01T00:00:00")) << "the row has the focus";
+    Xdo::run({"windowfocus", "--sync", windows.first()});
+    const int shown = visibleWindows(g.pid());
+    Xdo::run({"key", "alt+Down"});
+    ASSERT_TRUE(waitForWindowCount(g.pid(), shown + 1)) << "the calendar drops down";
+    // The next day, then Tab into the time editor, a time typed, Tab and
+    // Shift+Tab around the buttons and back, and Enter in the time editor (OK).
+    Xdo::run({"key", "Right", "Tab"});
+    Xdo::run({"type", "--delay", "30", "1545"});
+    Xdo::run({"key", "Tab", "shift+Tab", "Return"});
+    ASSERT_TRUE(waitForWindowCount(g.pid(), shown)) << "OK closes it";
+    EXPECT_TRUE(g.waitForLine(label + "\tOnEditValueChanged\t2008-01-02T15:45:00"))
+        << g.lines().join('\n').toStdString();
+    for (const QString& line : g.lines())
+        EXPECT_FALSE(line.contains("OnExit"))
+            << "Tab stayed in the drop-down: " << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, DateTimeRowE2E,

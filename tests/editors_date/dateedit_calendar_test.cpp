@@ -124,12 +124,15 @@ TEST_F(FieldCalendarTest, MonthListIsAShownPopupClosedByOutsidePresses) {
     int otherClicks = 0;
     QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
 
+    // A press on a day closes the list and picks that day (which closes the
+    // drop-down); one on the caption only closes the list; one outside closes both.
     struct Press {
         const char* where;
         bool calendarStaysOpen;
+        bool picks;
     };
-    for (const Press& p : {Press{"calendar day", true}, Press{"month caption", true},
-                           Press{"other control", false}}) {
+    for (const Press& p : {Press{"calendar day", false, true}, Press{"month caption", true, false},
+                           Press{"other control", false, false}}) {
         SCOPED_TRACE(p.where);
         if (!edit->DroppedDown())
             open();
@@ -146,6 +149,7 @@ TEST_F(FieldCalendarTest, MonthListIsAShownPopupClosedByOutsidePresses) {
         EXPECT_EQ(TcxPopupWindowList::instance().windows().size(), 2u);
         const TDateTime firstBefore = calendar->FirstDate();
         const TDateTime dateBefore = edit->Date();
+        const TDateTime dayAt33 = calendar->dates().cellDate(3, 3);
 
         if (std::string(p.where) == "calendar day") {
             const QRect day = calendar->layout().cellRect(3, 3).toQRect();
@@ -160,7 +164,7 @@ TEST_F(FieldCalendarTest, MonthListIsAShownPopupClosedByOutsidePresses) {
         EXPECT_FALSE(inShownList(list));
         EXPECT_FALSE(list->isVisible());
         EXPECT_EQ(calendar->FirstDate(), firstBefore) << "closed without picking a month";
-        EXPECT_EQ(edit->Date(), dateBefore) << "the press only closed the list";
+        EXPECT_EQ(edit->Date(), p.picks ? dayAt33 : dateBefore);
         EXPECT_EQ(edit->DroppedDown(), p.calendarStaysOpen);
     }
     EXPECT_EQ(otherClicks, 1) << "the press outside also acts on the control it hit";

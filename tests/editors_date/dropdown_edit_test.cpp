@@ -25,7 +25,7 @@
 
 namespace {
 
-// Records keys; Return picks its date, Tab and Escape are left to the field.
+// Records keys; Return picks its date; Tab, Escape, F4 and Alt keys it leaves unused.
 class PickContent : public QWidget {
 public:
     PickContent(TcxCustomDateEdit* edit, double date) : m_edit(edit), m_date(date) {
@@ -209,22 +209,23 @@ TEST_F(DropDownTest, APickKeepsTheTimeOfDayTheFieldHad) {
     EXPECT_DOUBLE_EQ(edit->Date(), 39522.75);
 }
 
-TEST_F(DropDownTest, TabClosesAndMovesOnWithTheReasonTheSettingsGive) {
+TEST_F(DropDownTest, KeysTheContentLeavesUnusedAreDroppedButTheDropDownKeysWork) {
+    // The content leaves Tab, Escape, F4 and Alt keys alone: Tab goes nowhere
+    // (the real calendar passes it on itself), the others close as the
+    // field's drop-down keys.
+    edit->innerEdit()->selectAll();
     open();
     key(Qt::Key_Tab);
+    EXPECT_TRUE(edit->DroppedDown());
+    EXPECT_EQ(QApplication::focusWidget(), field());
+    EXPECT_EQ(edit->text(), "01.01.2008");
+    key(Qt::Key_F4);
     EXPECT_FALSE(edit->DroppedDown());
-    EXPECT_EQ(edit->CloseReason(), crNone) << "closed by the focus leaving the field";
-    EXPECT_EQ(QApplication::focusWidget(), button);
-    EXPECT_EQ(edit->Date(), 39448.0);
-
-    field()->setFocus();
-    QApplication::processEvents();
-    edit->DropDownProperties().PostPopupValueOnTab = true;
+    EXPECT_EQ(edit->CloseReason(), crToggle);
     open();
-    key(Qt::Key_Tab);
+    key(Qt::Key_Up, Qt::AltModifier);
     EXPECT_FALSE(edit->DroppedDown());
-    EXPECT_EQ(edit->CloseReason(), crTab);
-    EXPECT_EQ(QApplication::focusWidget(), button);
+    EXPECT_EQ(edit->CloseReason(), crToggle);
     EXPECT_TRUE(listEmpty());
 }
 
