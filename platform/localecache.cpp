@@ -17,7 +17,7 @@ namespace {
 
 constexpr quint32 kMagic = 0x54544C43; // "TTLC"
 // Raised whenever LocaleSettings gains, loses or changes a field.
-constexpr quint32 kFormat = 1;
+constexpr quint32 kFormat = 2; // 2: shortest day names are the narrow ones
 
 template <class Array> void writeArray(QDataStream& out, const Array& a) {
     for (const QString& s : a)

@@ -71,6 +71,12 @@ TEST_F(LocaleCache, AFileThatDoesNotFitIsReadAgainAndReplaced) {
     const QByteArray good = platform::encodeLocaleSettings(marked, QDate(2026, 12, 13));
     LocaleSettings otherLocale = marked;
     otherLocale.name = QStringLiteral("de_AT");
+    // A file of the first format, which kept the two-letter short weekday
+    // names where the narrow ones belong now.
+    LocaleSettings firstFormat = fromIcu;
+    firstFormat.shortestDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    QByteArray olderFile = platform::encodeLocaleSettings(firstFormat, QDate(2026, 12, 13));
+    olderFile[7] = 1; // the format number after the four-byte magic, big-endian
 
     struct Case {
         const char* what;
@@ -80,6 +86,7 @@ TEST_F(LocaleCache, AFileThatDoesNotFitIsReadAgainAndReplaced) {
         {"read on another day (the two-digit-year windows move)",
          platform::encodeLocaleSettings(marked, QDate(2026, 12, 12))},
         {"another locale's readings", platform::encodeLocaleSettings(otherLocale, {2026, 12, 13})},
+        {"an earlier format", olderFile},
         {"cut off", good.left(good.size() - 3)},
         {"one byte more", good + 'x'},
         {"empty", QByteArray()},
