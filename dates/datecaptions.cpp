@@ -7,6 +7,9 @@
 #include "dates/runtimeformat.h"
 #include "platform/locale.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,18 +34,17 @@ const TcxCustomCalendarTable& tableOrLocale(const TcxCustomCalendarTable* table,
     return *holder;
 }
 
-// The character set the locale's texts are written in, for DEFAULT_CHARSET.
-int localeCharset() {
-    const platform::LocaleSettings& locale = platform::currentLocale();
-    if (locale.language == QLatin1String("ar"))
-        return ARABIC_CHARSET;
-    if (locale.language == QLatin1String("zh")) {
-        for (const char* traditional : {"Hant", "TW", "HK", "MO"})
-            if (locale.name.contains(QLatin1String(traditional)))
-                return CHINESEBIG5_CHARSET;
-        return GB2312_CHARSET;
-    }
-    return 0;
+// The first character of a name as a reader sees it, with the marks that belong
+// to it: "सो" of "सो", never the bare "स".
+QString firstGrapheme(const QString& name) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    const qsizetype end = finder.toNextBoundary();
+    return end > 0 ? name.left(end) : QString();
+}
+
+bool hasDigit(const QString& text) {
+    const QList<uint> codes = text.toUcs4();
+    return std::any_of(codes.begin(), codes.end(), [](uint c) { return QChar::isDigit(c); });
 }
 
 } // namespace
@@ -87,20 +89,24 @@ QString YearText(const TcxCustomCalendarTable* table, TDateTime x) {
     return QString::number(r.Year);
 }
 
-QString WeekDayLetter(int index, int charset) {
+QString WeekDayLetter(int index, int /*charset*/) {
+    // The texts are Unicode whatever the locale, so one rule serves every
+    // script: the first whole character of the narrowest name that starts with a
+    // letter. Taking the last character, as text in Chinese and Arabic code pages
+    // once needed, gives the same "ء" for Tuesday and Wednesday in Arabic.
     if (index < 1 || index > 7)
         return {};
     const platform::LocaleSettings& locale = platform::currentLocale();
     const size_t day = size_t(index % 7); // the names start with Sunday
-    const QString& name = locale.shortestDayNames[day].isEmpty() ? locale.shortDayNames[day]
-                                                                 : locale.shortestDayNames[day];
-    if (name.isEmpty())
-        return {};
-    if (charset == DEFAULT_CHARSET)
-        charset = localeCharset();
-    const bool last =
-        charset == GB2312_CHARSET || charset == CHINESEBIG5_CHARSET || charset == ARABIC_CHARSET;
-    return last ? name.right(1) : name.left(1);
+    // A few locales number the days in their narrow names ("7", "1" .. "6" in
+    // az): a digit heads no column, so the next wider name gives the letter.
+    for (const QString* name :
+         {&locale.shortestDayNames[day], &locale.shortDayNames[day], &locale.longDayNames[day]}) {
+        const QString letter = firstGrapheme(name->trimmed());
+        if (!letter.isEmpty() && !hasDigit(letter))
+            return letter;
+    }
+    return {};
 }
 
 QString DayNumberText(TDateTime x) {

@@ -9,8 +9,8 @@
 
 #include <QString>
 
-// Character sets that write a weekday's letter last (its abbreviated name ends
-// with the distinguishing character), and the platform default.
+// Character set identifiers of the weekday letter's interface; the text is
+// Unicode, so the letter does not depend on them.
 inline constexpr int DEFAULT_CHARSET = 1;
 inline constexpr int GB2312_CHARSET = 134;
 inline constexpr int CHINESEBIG5_CHARSET = 136;
@@ -25,7 +25,9 @@ QString MonthNameOf(int year, int month, const TcxCustomCalendarTable& table);
 QString MonthYearText(const TcxCustomCalendarTable* table, TDateTime x);
 // The year of x in the table's calendar.
 QString YearText(const TcxCustomCalendarTable* table, TDateTime x);
-// One letter of a weekday's name, index 1 Monday .. 7 Sunday; "" outside that.
+// The letter that heads a weekday's column, index 1 Monday .. 7 Sunday: the
+// first grapheme of the locale's narrow (shortest) name, else of a wider name
+// when the narrow one starts with a digit; "" outside 1..7.
 QString WeekDayLetter(int index, int charset);
 // The day of the month of x in the locale's calendar.
 QString DayNumberText(TDateTime x);

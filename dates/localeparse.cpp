@@ -292,10 +292,11 @@ int Reader::monthOfWord(const QString& word) const {
 }
 
 bool Reader::isSkippedWord(const QString& word) const {
+    // Weekday names in their long and abbreviated forms; the narrow ones are
+    // single letters that would swallow a Roman month ("V" is Friday in ro).
     for (int d = 0; d < 7; ++d)
         for (const QString& name :
-             {m_locale.longDayNames[size_t(d)], m_locale.shortDayNames[size_t(d)],
-              m_locale.shortestDayNames[size_t(d)]})
+             {m_locale.longDayNames[size_t(d)], m_locale.shortDayNames[size_t(d)]})
             if (!name.isEmpty() && withoutTrailingDot(name).compare(word, Qt::CaseInsensitive) == 0)
                 return true;
     return m_literals.contains(word, Qt::CaseInsensitive);

@@ -418,7 +418,10 @@ void readDayNames(const icu::DateFormatSymbols& symbols, LocaleSettings& r) {
     copyNames(r.shortDayNames, names, count, 1);
     names = symbols.getWeekdays(count, standAlone, icu::DateFormatSymbols::WIDE);
     copyNames(r.longDayNames, names, count, 1);
-    names = symbols.getWeekdays(count, standAlone, icu::DateFormatSymbols::SHORT);
+    // The shortest names are CLDR's narrow ones ("L", "M", "M" .. "D" in ro_RO), the
+    // letters native calendars head their columns with; the short ones ("Lu", or
+    // digits with a letter in fa_IR) are no single letter.
+    names = symbols.getWeekdays(count, standAlone, icu::DateFormatSymbols::NARROW);
     copyNames(r.shortestDayNames, names, count, 1);
 }
 

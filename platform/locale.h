@@ -60,7 +60,8 @@ struct LocaleSettings {
                                             "Thu", "Fri", "Sat"}; // Sunday at index 0
     std::array<QString, 7> longDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                            "Thursday", "Friday", "Saturday"};
-    std::array<QString, 7> shortestDayNames = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+    // Narrow names, one letter in most locales.
+    std::array<QString, 7> shortestDayNames = {"S", "M", "T", "W", "T", "F", "S"};
 
     int firstDayOfWeek = 6;  // platform numbering: 0 Monday .. 6 Sunday
     int firstWeekOfYear = 0; // 0 week with Jan 1, 1 first full week, 2 first 4-day week

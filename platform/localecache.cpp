@@ -16,7 +16,8 @@ namespace platform {
 namespace {
 
 constexpr quint32 kMagic = 0x54544C43; // "TTLC"
-// Raised whenever the file's layout changes.
+// Raised whenever the file's layout changes (the reader's name below catches
+// every change of what is read). 2: the reader's name is kept.
 constexpr quint32 kFormat = 2;
 
 template <class Array> void writeArray(QDataStream& out, const Array& a) {

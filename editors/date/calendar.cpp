@@ -7,6 +7,7 @@
 #include "editors/date/calendaraccessible.h"
 #include "editors/date/calendarstrings.h"
 #include "editors/date/monthlist.h"
+#include "lookandfeel/contrast.h"
 #include "lookandfeel/office11painter.h"
 #include "platform/clock.h"
 #include "platform/textmetrics.h"
@@ -784,7 +785,10 @@ void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
             const TDateTime d = m_dates.cellDate(col, row);
             TRect r = m_layout.cellRect(col, row);
             if (d == today) {
-                TcxCustomLookAndFeelPainter::frameRect(canvas, r, kTodayFrameColor);
+                // Maroon stands out on a light background only: on a dark one
+                // the frame takes a lighter red that can still be seen.
+                TcxCustomLookAndFeelPainter::frameRect(
+                    canvas, r, lookandfeel::readableOn(kTodayFrameColor, m_color));
                 r = r.inset(1);
             }
             const bool isSelected = d == selectedDay;

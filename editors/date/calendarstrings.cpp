@@ -2,6 +2,8 @@
 // tests/editors_date/calendar_widget_test.cpp and tests/i18n/translations_test.cpp.
 #include "editors/date/calendarstrings.h"
 
+#include "platform/translations.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -18,18 +20,28 @@ bool validId(TcxCalendarStringId id) {
     return id >= 0 && id < cxCalendarStringCount;
 }
 
+// Our catalogue's text where it has one (Romanian, German), else the word the
+// platform translates for the user's language, else the English text.
+QString fixedText(const char* source, platform::PlatformText word) {
+    if (QString own = platform::ownTranslation("TcxCalendar", source); !own.isEmpty())
+        return own;
+    if (QString text = platform::platformText(word); !text.isEmpty())
+        return text;
+    return QString::fromLatin1(source);
+}
+
 } // namespace
 
 QString cxGetDefaultCalendarString(TcxCalendarStringId id) {
     switch (id) {
     case cxSDatePopupToday:
-        return QCoreApplication::translate("TcxCalendar", "Today");
+        return fixedText(QT_TRANSLATE_NOOP("TcxCalendar", "Today"), platform::PlatformText::Today);
     case cxSDatePopupNow:
-        return QCoreApplication::translate("TcxCalendar", "Now");
+        return fixedText(QT_TRANSLATE_NOOP("TcxCalendar", "Now"), platform::PlatformText::Now);
     case cxSDatePopupClear:
-        return QCoreApplication::translate("TcxCalendar", "Clear");
+        return fixedText(QT_TRANSLATE_NOOP("TcxCalendar", "Clear"), platform::PlatformText::Clear);
     case cxSDatePopupOK:
-        return QCoreApplication::translate("TcxCalendar", "OK");
+        return fixedText(QT_TRANSLATE_NOOP("TcxCalendar", "OK"), platform::PlatformText::Ok);
     }
     return {};
 }

@@ -1,6 +1,7 @@
-// The controls' fixed texts follow the user's language: Romanian and German are
-// built in, anything else keeps English. The real date field shows its refusal
-// and its calendar's buttons in that language.
+// The controls' fixed texts follow the user's language: Romanian and German
+// catalogues are built in, Qt's own catalogue and CLDR's words serve the other
+// languages. The real date field shows its refusal and its calendar's buttons in
+// that language.
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"
 #include "editors/date/calendarpopup.h"
@@ -36,36 +37,74 @@ protected:
 
 struct Captions {
     const char* locale;
-    const char* language; // loaded catalogue, empty for none
+    const char* language;   // our catalogue loaded, empty for none
+    const char* qtLanguage; // language of Qt's catalogue loaded, empty for none
     const char* today;
+    const char* now;
     const char* clear;
+    const char* ok;
     const char* invalidDate;
     const char* undo;
 };
 
+// Ours where we have a catalogue (ro, de); elsewhere CLDR's words for "today"
+// and "now" and Qt's own texts, while our error messages stay English.
+const Captions kCaptions[] = {
+    {"ro_RO", "ro_RO", "", "Azi", "Acum", "Șterge", "OK", "Dată nevalidă", "&Anulează"},
+    {"de_DE", "de_DE", "de", "Heute", "Jetzt", "Löschen", "OK", "Ungültiges Datum", "&Rückgängig"},
+    {"de_AT", "de_DE", "de", "Heute", "Jetzt", "Löschen", "OK", "Ungültiges Datum", "&Rückgängig"},
+    {"en_US", "", "", "Today", "Now", "Clear", "OK", "Invalid Date", "&Undo"},
+    {"fr_FR", "", "fr", "Aujourd’hui", "Maintenant", "Effacer", "OK", "Invalid Date", "&Annuler"},
+    {"ar_EG", "", "ar", "اليوم", "الآن", "مسح", "حسنًا", "Invalid Date", "&تراجع"},
+    {"he_IL", "", "he", "היום", "עכשיו", "נקה", "אישור", "Invalid Date", "&בטל"},
+    {"ja_JP", "", "ja", "今日", "今", "クリア", "OK", "Invalid Date", "元に戻す(&U)"},
+};
+
 TEST_F(Translations, FollowTheLanguage) {
-    const Captions cases[] = {
-        {"ro_RO", "ro_RO", "Azi", "Șterge", "Dată nevalidă", "&Anulează"},
-        {"de_DE", "de_DE", "Heute", "Löschen", "Ungültiges Datum", "&Rückgängig"},
-        {"de_AT", "de_DE", "Heute", "Löschen", "Ungültiges Datum", "&Rückgängig"},
-        {"en_US", "", "Today", "Clear", "Invalid Date", "&Undo"},
-        {"fr_FR", "", "Today", "Clear", "Invalid Date", "&Undo"},
-    };
-    for (const Captions& c : cases) {
+    for (const Captions& c : kCaptions) {
         SCOPED_TRACE(c.locale);
         EXPECT_EQ(platform::installTranslations(QLocale(QString::fromLatin1(c.locale))),
                   QString::fromLatin1(c.language));
+        EXPECT_EQ(platform::qtTranslationLanguage().section(u'_', 0, 0),
+                  QString::fromLatin1(c.qtLanguage));
         EXPECT_EQ(cxGetCalendarString(cxSDatePopupToday), QString::fromUtf8(c.today));
+        EXPECT_EQ(cxGetCalendarString(cxSDatePopupNow), QString::fromUtf8(c.now));
         EXPECT_EQ(cxGetCalendarString(cxSDatePopupClear), QString::fromUtf8(c.clear));
+        EXPECT_EQ(cxGetCalendarString(cxSDatePopupOK), QString::fromUtf8(c.ok));
         EXPECT_EQ(QCoreApplication::translate("TcxEdit", "Invalid Date"),
                   QString::fromUtf8(c.invalidDate));
-        // The line edit's own context menu takes its texts from the same catalogue.
+        // The line edit's own context menu: ours for ro, Qt's for the others.
         QLineEdit edit;
         QScopedPointer<QMenu> menu(edit.createStandardContextMenu());
         ASSERT_FALSE(menu->actions().isEmpty());
         EXPECT_TRUE(menu->actions().first()->text().startsWith(QString::fromUtf8(c.undo)))
             << menu->actions().first()->text().toStdString();
     }
+}
+
+TEST_F(Translations, TheCalendarsButtonsSpeakTheUsersLanguage) {
+    platform::setWorkAreaProvider([](const QPoint&) { return QRect(0, 0, 1280, 1024); });
+    for (const Captions& c : kCaptions) {
+        SCOPED_TRACE(c.locale);
+        platform::installTranslations(QLocale(QString::fromLatin1(c.locale)));
+        // The date-and-time calendar shows all four buttons.
+        TcxPopupCalendar calendar;
+        calendar.setKind(ckDateTime);
+        calendar.setDateButtons({btnToday, btnNow, btnClear, btnOk});
+        calendar.show();
+        const QString expected[] = {QString::fromUtf8(c.today), QString::fromUtf8(c.now),
+                                    QString::fromUtf8(c.clear), QString::fromUtf8(c.ok)};
+        const QAbstractButton* buttons[] = {calendar.todayButton(), calendar.nowButton(),
+                                            calendar.clearButton(), calendar.okButton()};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(buttons[i]->text(), expected[i]);
+            EXPECT_TRUE(buttons[i]->isVisible()) << i;
+            // Wide enough for the word in the calendar's font.
+            EXPECT_GE(buttons[i]->width(), buttons[i]->fontMetrics().horizontalAdvance(expected[i]))
+                << i;
+        }
+    }
+    platform::setWorkAreaProvider({});
 }
 
 TEST_F(Translations, EveryEngineMessageIsTranslated) {

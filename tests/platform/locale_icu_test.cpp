@@ -169,7 +169,8 @@ TEST(IcuReadingsNames, DaysStartOnSunday) {
     EXPECT_EQ(l.longDayNames[0], "Sunday");
     EXPECT_EQ(l.longDayNames[6], "Saturday");
     EXPECT_EQ(l.shortDayNames[0], "Sun");
-    EXPECT_EQ(l.shortestDayNames[3], "We");
+    EXPECT_EQ(l.shortestDayNames[3], "W"); // the narrow names
+    EXPECT_EQ(LocaleSettings::fromIcu(QStringLiteral("ro_RO")).shortestDayNames[1], "L");
     EXPECT_EQ(l.longMonthNames[11], "December");
     EXPECT_EQ(l.yearMonthPattern, "MMMM yyyy");
     EXPECT_EQ(l.shortTimePattern, "h:mm tt"); // ICU's narrow no-break space is a plain one

@@ -71,6 +71,12 @@ TEST_F(LocaleCache, AFileThatDoesNotFitIsReadAgainAndReplaced) {
     const QByteArray good = platform::encodeLocaleSettings(marked, QDate(2026, 12, 13));
     LocaleSettings otherLocale = marked;
     otherLocale.name = QStringLiteral("de_AT");
+    // A file of the first format, which kept the two-letter short weekday
+    // names where the narrow ones belong now.
+    LocaleSettings firstFormat = fromIcu;
+    firstFormat.shortestDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    QByteArray olderFile = platform::encodeLocaleSettings(firstFormat, QDate(2026, 12, 13));
+    olderFile[7] = 1; // the format number after the four-byte magic, big-endian
 
     struct Case {
         const char* what;
@@ -82,6 +88,7 @@ TEST_F(LocaleCache, AFileThatDoesNotFitIsReadAgainAndReplaced) {
         {"another locale's readings", platform::encodeLocaleSettings(otherLocale, {2026, 12, 13})},
         {"read by an earlier release",
          platform::encodeLocaleSettings(marked, QDate(2026, 12, 13), "0.9.0-0123456789abcdef")},
+        {"an earlier format", olderFile},
         {"cut off", good.left(good.size() - 3)},
         {"one byte more", good + 'x'},
         {"empty", QByteArray()},
