@@ -8,6 +8,8 @@
 #include "platform/locale.h"
 #include "platform/localenotifier.h"
 
+#include "support/onexit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -72,6 +74,7 @@ TEST(MaskEdit, IncompleteTextIsRefusedUnlessBlanksAreIgnored) {
             errors << QString::fromUtf8(x.what());
         }
     });
+    const testsupport::OnExit resetHandler([] { platform::setExceptionHandler({}); });
     host.show();
     e->innerEdit()->setFocus();
     QTest::keyClicks(e->innerEdit(), "1205");
@@ -85,7 +88,6 @@ TEST(MaskEdit, IncompleteTextIsRefusedUnlessBlanksAreIgnored) {
     EXPECT_EQ(editValueToString(e->EditValue()), "12.05.");
     QTest::keyClicks(e->innerEdit(), "2008x");
     EXPECT_EQ(e->text(), "12.05.2008");
-    platform::setExceptionHandler({});
 }
 
 namespace {

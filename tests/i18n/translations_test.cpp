@@ -15,6 +15,8 @@
 #include "platform/translations.h"
 #include "platform/workarea.h"
 
+#include "support/onexit.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -175,6 +177,14 @@ TEST_F(Translations, TheDateFieldRefusesAndCaptionsItsCalendarInTheUsersLanguage
             errors << QString::fromUtf8(x.what());
         }
     });
+    const testsupport::OnExit restore([saved] {
+        platform::setExceptionHandler({});
+        platform::setClock({});
+        platform::setWorkAreaProvider({});
+        platform::setCurrentLocale(saved);
+        readFormatSettings();
+        GlobalFormatController()->refresh();
+    });
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.locale);
         const QString locale = QString::fromLatin1(c.locale);
@@ -215,12 +225,6 @@ TEST_F(Translations, TheDateFieldRefusesAndCaptionsItsCalendarInTheUsersLanguage
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QApplication::processEvents();
     }
-    platform::setExceptionHandler({});
-    platform::setClock({});
-    platform::setWorkAreaProvider({});
-    platform::setCurrentLocale(saved);
-    readFormatSettings();
-    GlobalFormatController()->refresh();
 }
 
 } // namespace
