@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QWindow>
 
 using lookandfeel::TRect;
 
@@ -117,6 +118,21 @@ QWidget* TcxCustomPopupWindow::chooseFocus(QWidget* given) const {
     return const_cast<TcxCustomPopupWindow*>(this);
 }
 
+void TcxCustomPopupWindow::prepareNativeWindow() {
+    // The window belongs to its owner's window, as a nested menu belongs to
+    // its menu: a Wayland compositor opens the popup from that window and
+    // stacks it above it (the month list above the calendar's drop-down, not
+    // beside it under the main window). Without it Qt takes the window with
+    // the keyboard focus, or none, and the popup turns into a top-level.
+    QWidget* ownerWindow = m_owner ? m_owner->window() : nullptr;
+    if (!ownerWindow || ownerWindow == this)
+        return;
+    (void)winId();
+    QWindow* parent = ownerWindow->windowHandle();
+    if (QWindow* own = windowHandle(); own && parent && own->transientParent() != parent)
+        own->setTransientParent(parent);
+}
+
 void TcxCustomPopupWindow::Popup(QWidget* focusedControl) {
     if (!m_owner || !m_owner->isVisible())
         ownerUnavailable();
@@ -125,6 +141,7 @@ void TcxCustomPopupWindow::Popup(QWidget* focusedControl) {
     m_justClosedBy = 0;
     placeWindow();
     const QRect bounds = geometry();
+    prepareNativeWindow();
     {
         ShowingMark mark;
         TcxPopupWindowList::instance().add(this);
@@ -148,6 +165,15 @@ void TcxCustomPopupWindow::ClosePopup() {
         return;
     {
         ActivationLock lock;
+        // Popups opened from inside this one (the calendar's month list) go
+        // first, the newest first: a Wayland compositor takes a nested popup
+        // away only before its parent.
+        const std::vector<TcxCustomPopupWindow*> shown(list.windows());
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            QWidget* owner = (*it)->OwnerControl();
+            if (*it != this && list.contains(*it) && owner && isAncestorOf(owner))
+                (*it)->ClosePopup();
+        }
         list.remove(this);
         emit closing();
         // The focus child leaves as a focused control does when its window
@@ -179,13 +205,16 @@ bool TcxCustomPopupWindow::event(QEvent* e) {
 }
 
 void TcxCustomPopupWindow::closeEvent(QCloseEvent* e) {
-    // A close request asks the owner first; a focus-capturing popup passes it
-    // on to the owner's window (Alt+F4 closes the popup, then the window).
+    // A close request to the popup closes the popup only, as a press outside
+    // it does; the owner's window closes on its own close request. A Wayland
+    // compositor sends one when it dismisses the popup (a click elsewhere, a
+    // focus or workspace switch: xdg_popup.popup_done), and has taken the
+    // window off the screen by then, so a request from the window system
+    // (spontaneous) is not the owner's to refuse; the program's own close()
+    // asks the owner first. Qt's own closing is left out (ignored): the
+    // window closes through ClosePopup, in and out of the shown-popup list.
     e->ignore();
-    if (onCloseQuery && !onCloseQuery())
+    if (!e->spontaneous() && onCloseQuery && !onCloseQuery())
         return;
-    const bool wasShown = IsShown();
     ClosePopup();
-    if (wasShown && !IsShown() && m_captureFocus && m_owner && m_owner->isVisible())
-        m_owner->window()->close();
 }

@@ -1,7 +1,11 @@
 // A popup window that takes part in the shown-popup list: it shows on a
-// posted show message, closes on a posted close message or when the list's
-// hooks see a click outside it, the application losing activation or the
-// owner going away, and reports showing/showed/closing/closed to its owner.
+// posted show message, closes on a posted close message, on a close request
+// to it (the popup only, never the owner's window; a Wayland compositor sends
+// one when it dismisses the popup) or when the list's hooks see a click
+// outside it, the application losing activation or the owner going away, and
+// reports showing/showed/closing/closed to its owner. Its native window
+// belongs to its owner's window (the transient parent), and popups opened
+// from inside it close before it.
 // Keyboard input while it is shown goes to its focused control first (the
 // window itself is never activated); what the control leaves unaccepted
 // reaches the owner's window as usual.
@@ -55,7 +59,8 @@ public:
     bool showPending() const { return m_showPending; }
     void removePendingShow();
 
-    // Answers whether the window may close (system close request).
+    // Answers whether the window may close when the program asks it to
+    // (close()); a close request from the window system is not asked about.
     std::function<bool()> onCloseQuery;
 
     int deactivationLock() const { return m_deactivationLock; }
@@ -91,6 +96,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The owner cannot show the window (hidden or gone) when the show message arrives.
     virtual void ownerUnavailable() {}
+    // Just before the window shows: its native window gets the owner's window
+    // as its transient parent.
+    virtual void prepareNativeWindow();
     // Chooses the control that gets the keyboard when the window shows.
     QWidget* chooseFocus(QWidget* given) const;
 

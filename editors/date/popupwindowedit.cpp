@@ -7,6 +7,7 @@
 #include "platform/exceptions.h"
 
 #include <QPainter>
+#include <QWindow>
 
 using namespace lookandfeel;
 using namespace platform;
@@ -67,6 +68,31 @@ void TcxCustomEditPopupWindow::ownerUnavailable() {
 void TcxCustomEditPopupWindow::keyNotUsed(QKeyEvent* event) {
     if (m_editor)
         platform::guarded([&] { m_editor->dropDownKeyDown(event); });
+}
+
+void TcxCustomEditPopupWindow::prepareNativeWindow() {
+    TcxCustomPopupWindow::prepareNativeWindow();
+    QWindow* window = windowHandle();
+    QWidget* ownerWindow = m_owner ? m_owner->window() : nullptr;
+    if (!window || !ownerWindow || ownerWindow == this)
+        return;
+    // A Wayland client does not learn where its windows are on the screen, so
+    // the position computed above is only relative to the owner's window and
+    // the compositor alone knows the screen's edges. Qt's Wayland plugin
+    // reads these window properties when it creates the popup (newer Qt
+    // releases; older ones anchor at the window's corner and ignore them):
+    // the owner's visible box in its window, inside that window as the
+    // protocol asks, and how to flip and slide around it.
+    const QPoint origin = m_owner->mapTo(ownerWindow, QPoint(0, 0));
+    const QRect box =
+        QRect(origin, QSize(m_ownerBounds.width(), m_ownerBounds.height())) & ownerWindow->rect();
+    if (box.isEmpty())
+        return;
+    const popup::NativeAnchor a = popup::nativeAnchor(Direction(), AlignHorz(), AlignVert());
+    window->setProperty("_q_waylandPopupAnchorRect", box);
+    window->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(a.anchor));
+    window->setProperty("_q_waylandPopupGravity", QVariant::fromValue(a.gravity));
+    window->setProperty("_q_waylandPopupConstraintAdjustment", a.constraintAdjustment);
 }
 
 bool TcxCustomEditPopupWindow::ClampingEnabled() const {

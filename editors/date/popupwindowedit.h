@@ -1,6 +1,7 @@
 // The drop-down window of an editor: sizes itself to its content plus the
-// border (and shadow), opens under the editor, and paints its border and
-// shadow through the look-and-feel painters. Its settings are copied in by
+// border (and shadow), opens under the editor (on Wayland the compositor is
+// handed the editor's box to open it at), and paints its border and shadow
+// through the look-and-feel painters. Its settings are copied in by
 // the editor before each drop-down.
 // Covered by tests/editors_date/dropdown_edit_test.cpp and popup_placement_test.cpp.
 #pragma once
@@ -50,6 +51,9 @@ protected:
     // The editor's drop-down keys (toggle, Enter, Escape) still work when the
     // content leaves them unused.
     void keyNotUsed(QKeyEvent* event) override;
+    // Also hands a compositor that places popups itself the owner's box to
+    // open at (see nativeAnchor).
+    void prepareNativeWindow() override;
     bool drawsShadow() const override { return m_settings.shadow; }
     void paintEvent(QPaintEvent* event) override;
 

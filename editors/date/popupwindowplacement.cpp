@@ -120,6 +120,45 @@ Position calculatePosition(const PositionRequest& r, const WorkAreaFunction& wor
     return result;
 }
 
+NativeAnchor nativeAnchor(TcxPopupDirection direction, TcxPopupAlignHorz alignHorz,
+                          TcxPopupAlignVert alignVert) {
+    constexpr unsigned slideX = 1, slideY = 2, flipX = 4, flipY = 8;
+    NativeAnchor a;
+    // Along the direction the window lies beside the owner's edge (anchor and
+    // growth the same way); across it, it lines up with an edge and grows
+    // over the owner; a centred alignment anchors at the middle.
+    const bool vertical = direction == TcxPopupDirection::vertical;
+    switch (alignHorz) {
+    case TcxPopupAlignHorz::left:
+        a.anchor |= Qt::LeftEdge;
+        a.gravity |= vertical ? Qt::RightEdge : Qt::LeftEdge;
+        break;
+    case TcxPopupAlignHorz::right:
+        a.anchor |= Qt::RightEdge;
+        a.gravity |= vertical ? Qt::LeftEdge : Qt::RightEdge;
+        break;
+    case TcxPopupAlignHorz::center:
+        break;
+    }
+    switch (alignVert) {
+    case TcxPopupAlignVert::top:
+        a.anchor |= Qt::TopEdge;
+        a.gravity |= vertical ? Qt::TopEdge : Qt::BottomEdge;
+        break;
+    case TcxPopupAlignVert::bottom:
+        a.anchor |= Qt::BottomEdge;
+        a.gravity |= vertical ? Qt::BottomEdge : Qt::TopEdge;
+        break;
+    case TcxPopupAlignVert::center:
+        break;
+    }
+    if (vertical)
+        a.constraintAdjustment = slideX | (alignVert == TcxPopupAlignVert::center ? slideY : flipY);
+    else
+        a.constraintAdjustment = slideY | (alignHorz == TcxPopupAlignHorz::center ? slideX : flipX);
+    return a;
+}
+
 TRect clampToWorkArea(const TRect& bounds, const WorkAreaFunction& workArea) {
     const TRect a = workArea(QPoint(bounds.left, bounds.top));
     int x = bounds.left, y = bounds.top, w = bounds.width(), h = bounds.height();

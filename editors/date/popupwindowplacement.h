@@ -50,6 +50,21 @@ struct Position {
 // roomier, then slid along the owner's edge into the work area.
 Position calculatePosition(const PositionRequest& request, const WorkAreaFunction& workArea);
 
+// How a compositor that places popups itself (Wayland's xdg_positioner) is
+// asked to open the window next to its owner's box: the owner's edges the
+// window hangs from, the way it grows from there, and what the compositor may
+// do when it does not fit: flip to the owner's other side across the
+// direction, slide along the owner's edge (the xdg_positioner bits: slide x 1,
+// slide y 2, flip x 4, flip y 8). The same choices calculatePosition makes
+// with a known work area.
+struct NativeAnchor {
+    Qt::Edges anchor;
+    Qt::Edges gravity;
+    unsigned constraintAdjustment = 0;
+};
+NativeAnchor nativeAnchor(TcxPopupDirection direction, TcxPopupAlignHorz alignHorz,
+                          TcxPopupAlignVert alignVert);
+
 // Cuts the window to the work area at its top-left corner (for popups that
 // allow it; the date field's drop-down does not).
 TRect clampToWorkArea(const TRect& bounds, const WorkAreaFunction& workArea);

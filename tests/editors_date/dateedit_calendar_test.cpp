@@ -8,18 +8,22 @@
 #include "editors/date/calendarpopup.h"
 #include "editors/date/dateedit.h"
 #include "editors/date/monthlist.h"
+#include "editors/date/popupwindowedit.h"
 #include "editors/date/popupwindowlist.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
 #include "platform/workarea.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 class FieldCalendarTest : public ::testing::Test {
@@ -169,4 +173,113 @@ TEST_F(FieldCalendarTest, MonthListIsAShownPopupClosedByOutsidePresses) {
     }
     EXPECT_EQ(otherClicks, 1) << "the press outside also acts on the control it hit";
     EXPECT_TRUE(TcxPopupWindowList::instance().empty());
+}
+
+// Rectangles print as such in failure messages.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+namespace {
+// The two ways a close request reaches the drop-down window: the program
+// sending one, and the window system (Qt's platform window: what a Wayland
+// compositor's dismissal of the popup becomes, a spontaneous close event).
+struct CloseRequest {
+    const char* name;
+    void (*send)(QWidget* window);
+};
+const CloseRequest kCloseRequests[] = {
+    {"close event sent to the window",
+     [](QWidget* w) {
+         QCloseEvent close;
+         QCoreApplication::sendEvent(w, &close);
+     }},
+    {"close requested by the window system", [](QWidget* w) { w->windowHandle()->close(); }},
+};
+} // namespace
+
+TEST_F(FieldCalendarTest, ACloseRequestToTheOpenDropDownClosesOnlyTheDropDown) {
+    for (const CloseRequest& r : kCloseRequests) {
+        SCOPED_TRACE(r.name);
+        // A date typed and not yet committed, and another day chosen in the
+        // calendar: neither may be lost or taken by the close.
+        edit->innerEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "15032008");
+        TcxPopupCalendar* calendar = open();
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_EQ(calendar->date(), 39522.0) << "the calendar shows the typed date";
+        key(Qt::Key_Right);
+        QWidget* window = edit->PopupWindow();
+        ASSERT_TRUE(window->isVisible());
+
+        r.send(window);
+        QApplication::processEvents();
+        EXPECT_FALSE(edit->DroppedDown());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(TcxPopupWindowList::instance().empty());
+        EXPECT_EQ(edit->CloseReason(), crNone) << "closed as a press outside closes it";
+        EXPECT_EQ(edit->Date(), 39448.0);
+        EXPECT_EQ(edit->text(), "15.03.2008") << "the typed text stays";
+        ASSERT_TRUE(host->isVisible()) << "the field's window stays open";
+
+        // It opens again, and a pick commits.
+        ASSERT_NE(open(), nullptr);
+        key(Qt::Key_Return);
+        EXPECT_FALSE(edit->DroppedDown());
+        EXPECT_EQ(edit->Date(), 39522.0);
+        EXPECT_EQ(edit->text(), "15.03.2008");
+        edit->setDate(39448.0);
+    }
+}
+
+TEST_F(FieldCalendarTest, PopupsBelongToTheWindowTheyOpenFromAndNestedOnesCloseFirst) {
+    edit->Properties().setArrowsForYear(true);
+    edit->Properties().setYearsInMonthList(false);
+    for (const CloseRequest& r : kCloseRequests) {
+        SCOPED_TRACE(r.name);
+        TcxPopupCalendar* calendar = open();
+        ASSERT_NE(calendar, nullptr);
+        QWidget* dropDown = edit->PopupWindow();
+        QTest::mouseClick(calendar, Qt::LeftButton, {},
+                          calendar->layout().monthCaptionRect().toQRect().center());
+        TcxMonthListBox* list = calendar->monthList();
+        ASSERT_TRUE(calendar->isMonthListShowing());
+        // A compositor stacks a popup above the window it belongs to: the
+        // drop-down above the field's window, the month list above the drop-down.
+        ASSERT_NE(dropDown->windowHandle(), nullptr);
+        ASSERT_NE(list->windowHandle(), nullptr);
+        EXPECT_EQ(dropDown->windowHandle()->transientParent(), host->windowHandle());
+        EXPECT_EQ(list->windowHandle()->transientParent(), dropDown->windowHandle());
+
+        std::vector<std::string> order;
+        const auto listClosed =
+            QObject::connect(list, &TcxCustomPopupWindow::closed, [&] { order.push_back("list"); });
+        const auto dropDownClosing =
+            QObject::connect(edit->PopupWindow(), &TcxCustomPopupWindow::closing,
+                             [&] { order.push_back("drop-down"); });
+        r.send(dropDown);
+        QApplication::processEvents();
+        QObject::disconnect(listClosed);
+        QObject::disconnect(dropDownClosing);
+        EXPECT_EQ(order, (std::vector<std::string>{"list", "drop-down"}))
+            << "a nested popup goes before the one it opened from";
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_FALSE(edit->DroppedDown());
+        EXPECT_EQ(edit->Date(), 39448.0);
+        ASSERT_TRUE(host->isVisible());
+    }
+}
+
+TEST_F(FieldCalendarTest, TheDropDownHandsTheFieldsBoxToACompositorThatPlacesIt) {
+    open();
+    QWindow* window = edit->PopupWindow()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->property("_q_waylandPopupAnchorRect").toRect(), QRect(255, 32, 121, 21))
+        << "the field's box in its window";
+    EXPECT_EQ(window->property("_q_waylandPopupAnchor").value<Qt::Edges>().toInt(),
+              (Qt::BottomEdge | Qt::LeftEdge).toInt());
+    EXPECT_EQ(window->property("_q_waylandPopupGravity").value<Qt::Edges>().toInt(),
+              (Qt::BottomEdge | Qt::RightEdge).toInt());
+    EXPECT_EQ(window->property("_q_waylandPopupConstraintAdjustment").toUInt(), 1u | 8u)
+        << "slides sideways, flips above the field";
 }

@@ -379,3 +379,44 @@ TEST(PopupPlacementTest, ShadowRegionAndTheCutOutAboveTheOwner) {
 }
 
 } // namespace
+
+namespace {
+struct AnchorCase {
+    const char* name;
+    D direction;
+    H horz;
+    V vert;
+    Qt::Edges anchor;
+    Qt::Edges gravity;
+    unsigned adjustment; // xdg_positioner: slide x 1, slide y 2, flip x 4, flip y 8
+};
+
+// What a compositor that places the window itself is told: the same sides,
+// flips and slides as the table above, around the owner's box.
+const AnchorCase kAnchorCases[] = {
+    {"below, left-aligned: hangs from the bottom-left corner, flips above, slides sideways",
+     D::vertical, H::left, V::bottom, Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge,
+     1 | 8},
+    {"above, right-aligned", D::vertical, H::right, V::top, Qt::TopEdge | Qt::RightEdge,
+     Qt::TopEdge | Qt::LeftEdge, 1 | 8},
+    {"below, centred", D::vertical, H::center, V::bottom, Qt::BottomEdge, Qt::BottomEdge, 1 | 8},
+    {"centred on the owner slides both ways", D::vertical, H::left, V::center, Qt::LeftEdge,
+     Qt::RightEdge, 1 | 2},
+    {"to the right, top-aligned: flips to the left, slides up and down", D::horizontal, H::right,
+     V::top, Qt::RightEdge | Qt::TopEdge, Qt::RightEdge | Qt::BottomEdge, 2 | 4},
+    {"to the left, bottom-aligned", D::horizontal, H::left, V::bottom,
+     Qt::LeftEdge | Qt::BottomEdge, Qt::LeftEdge | Qt::TopEdge, 2 | 4},
+    {"horizontal, centred across", D::horizontal, H::center, V::top, Qt::TopEdge, Qt::BottomEdge,
+     1 | 2},
+};
+} // namespace
+
+TEST(PopupPlacementTest, NativeAnchorAroundTheOwner) {
+    for (const AnchorCase& c : kAnchorCases) {
+        SCOPED_TRACE(c.name);
+        const NativeAnchor a = nativeAnchor(c.direction, c.horz, c.vert);
+        EXPECT_EQ(a.anchor.toInt(), c.anchor.toInt());
+        EXPECT_EQ(a.gravity.toInt(), c.gravity.toInt());
+        EXPECT_EQ(a.constraintAdjustment, c.adjustment);
+    }
+}
