@@ -29,7 +29,8 @@ std::optional<QJsonObject> findWindow(const QJsonObject& node, qint64 pid) {
     if (node.value("pid").toInteger() == pid && node.value("visible").toBool())
         return node;
     for (const char* key : {"nodes", "floating_nodes"}) {
-        for (const QJsonValue& child : node.value(key).toArray())
+        const QJsonArray children = node.value(key).toArray();
+        for (const auto& child : children)
             if (auto found = findWindow(child.toObject(), pid))
                 return found;
     }
