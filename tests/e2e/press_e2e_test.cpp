@@ -68,6 +68,16 @@ protected:
                   QString::number(int(77 * scale))});
         Xdo::run({"click", "1"});
     }
+    // Waits for the one error box, answers it with Enter as a person does,
+    // and waits until it is gone; false when there was not exactly one.
+    static bool dismissTheErrorBox(qint64 pid) {
+        const QStringList boxes = Xdo::waitForWindows(pid, kErrorBox);
+        if (boxes.size() != 1)
+            return false;
+        Xdo::run({"windowfocus", "--sync", boxes.first()});
+        Xdo::run({"key", "Return"});
+        return Xdo::waitUntilGone(pid, kErrorBox);
+    }
     // The start date of the n-th call the server recorded (1 is the first).
     std::string startDateOfCall(int n) {
         return admin
@@ -102,11 +112,7 @@ TEST_F(PressE2E, QuickClickAfterARefusedDateSendsNothing) {
 
     typeOverTheDate(w, "31.02.2008");
     clickButton(w);
-    const QStringList boxes = Xdo::waitForWindows(program.pid(), kErrorBox);
-    ASSERT_EQ(boxes.size(), 1) << "the Invalid Date box";
-    Xdo::run({"windowfocus", "--sync", boxes.first()});
-    Xdo::run({"key", "Return"});
-    ASSERT_TRUE(Xdo::waitUntilGone(program.pid(), kErrorBox));
+    ASSERT_TRUE(dismissTheErrorBox(program.pid())) << "the Invalid Date box";
 
     // The focus is back in the field with the text selected: the date typed
     // now is what the next click sends, and it is the only call.
@@ -141,11 +147,7 @@ TEST_F(PressE2E, ScreenReaderPressWithTheFocusInTheFieldSendsTheTypedDate) {
     typeOverTheDate(windows.first(), "31.02.2008");
     ASSERT_EQ(atspi("press", program.pid(), {"push button", "Transfera inregistrarile"}).exitCode,
               0);
-    const QStringList boxes = Xdo::waitForWindows(program.pid(), kErrorBox);
-    ASSERT_EQ(boxes.size(), 1) << "the Invalid Date box";
-    Xdo::run({"windowfocus", "--sync", boxes.first()});
-    Xdo::run({"key", "Return"});
-    ASSERT_TRUE(Xdo::waitUntilGone(program.pid(), kErrorBox));
+    ASSERT_TRUE(dismissTheErrorBox(program.pid())) << "the Invalid Date box";
     EXPECT_EQ(server.count(), before + 1);
     ASSERT_TRUE(program.closeAndWait(windows.first()));
     EXPECT_EQ(program.exitCode(), 0);
