@@ -127,7 +127,7 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
 
     dtaDataTransfer = new TcxDateEdit(this);
     dtaDataTransfer->setObjectName(QStringLiteral("dtaDataTransfer"));
-    place(dtaDataTransfer, kDateEdit, scaled(kDateEdit.height));
+    place(dtaDataTransfer, kDateEdit, dtaDataTransfer->sizeHint().height());
     // The stored value is loaded as the layout loads it: no change events.
     dtaDataTransfer->BeginLoading();
     dtaDataTransfer->setEditValue(TcxDateValue{kStartDate});

@@ -7,17 +7,18 @@
 #include "lookandfeel/nativepaint.h"
 
 #include "platform/exceptions.h"
+#include "platform/textmetrics.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
-// The drop-down button's width at the editor's standard height.
-constexpr int kButtonWidth = 17;
-
 // The buttons sit in the editor's inner rectangle, inside the frame line.
 lookandfeel::TRect buttonArea(const QRect& bounds, lookandfeel::TcxEditBorderStyle border) {
     using namespace lookandfeel;
@@ -71,7 +72,7 @@ void TcxCustomDropDownEdit::dropDownSettingsChanged() {
 
 lookandfeel::TRect TcxCustomDropDownEdit::buttonRect() const {
     return lookandfeel::layoutEditButtons(buttonArea(rect(), borderStyle()),
-                                          {{kButtonWidth, false}})[0]
+                                          {{ButtonWidth(), false}})[0]
         .bounds;
 }
 
@@ -86,14 +87,23 @@ lookandfeel::TcxEditButtonPaintState TcxCustomDropDownEdit::buttonState() const 
     return ebpsNormal;
 }
 
+int TcxCustomDropDownEdit::ButtonWidth() const {
+    // The platform's scroll-bar metric. Qt's styles keep theirs at one size
+    // whatever the font, so it grows with the text beyond the classic
+    // proportion: 17 pixels for a 13-pixel line of text.
+    const int metric = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::max(metric, platform::mulDiv(TextHeight(), 17, 13));
+}
+
 QRect TcxCustomDropDownEdit::TextAreaRect() const {
-    return QRect(QPoint(3, 2), QPoint(buttonRect().left - 2, height() - 3));
+    return QRect(QPoint(kTextOffsetLeft, kTextOffsetTop),
+                 QPoint(buttonRect().left - 2, height() - 1 - kTextOffsetBottom));
 }
 
 std::vector<lookandfeel::EditorButtonPaintInfo> TcxCustomDropDownEdit::PaintButtons() const {
     using namespace lookandfeel;
     EditorButtonPaintInfo b;
-    b.slot = layoutEditButtons(buttonArea(rect(), borderStyle()), {{kButtonWidth, false}})[0];
+    b.slot = layoutEditButtons(buttonArea(rect(), borderStyle()), {{ButtonWidth(), false}})[0];
     b.state = buttonState();
     b.dropDownArrow = true;
     return {b};

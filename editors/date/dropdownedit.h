@@ -32,6 +32,8 @@ public:
 
     // The drop-down button's rectangle in the editor.
     lookandfeel::TRect buttonRect() const;
+    // The drop-down button's width: the scroll-bar metric, grown with the font.
+    int ButtonWidth() const;
     // The button's paint state: disabled, pressed (held down by the left
     // button), hot (the mouse over it) or normal.
     lookandfeel::TcxEditButtonPaintState buttonState() const;

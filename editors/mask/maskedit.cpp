@@ -274,6 +274,7 @@ void TcxCustomMaskEdit::SetShownText(const QString& text) {
         const QSignalBlocker block(innerEdit());
         innerEdit()->setText(text);
     }
+    ShowTextFromStart();
     TextChanged();
 }
 

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QStyleHints>
 
 #include <functional>
@@ -252,6 +253,19 @@ QString TcxCustomTextEdit::GetShownText() const {
 void TcxCustomTextEdit::SetShownText(const QString& text) {
     if (m_inner->text() != text)
         m_inner->setText(text);
+    ShowTextFromStart();
+}
+
+void TcxCustomTextEdit::ShowTextFromStart() {
+    // The line edit scrolls to keep its caret in view; a kept selection
+    // that is shown stays where it is.
+    // The window's focus widget keeps its caret even while another window
+    // is active.
+    if (m_inner->hasFocus() || window()->focusWidget() == m_inner ||
+        (m_inner->hasSelectedText() && !ActiveProperties().HideSelection()))
+        return;
+    const QSignalBlocker quiet(m_inner);
+    m_inner->setCursorPosition(0);
 }
 
 void TcxCustomTextEdit::SelectAll() {
@@ -603,6 +617,7 @@ void TcxCustomTextEdit::InnerFocusOut(Qt::FocusReason reason) {
         reportError(std::current_exception(), true);
     }
     applyAlignment();
+    ShowTextFromStart();
     update();
 }
 
@@ -706,11 +721,21 @@ void TcxCustomTextEdit::applyAlignment() {
 }
 
 QRect TcxCustomTextEdit::TextAreaRect() const {
-    return QRect(QPoint(3, 2), QPoint(width() - 4, height() - 3));
+    return QRect(QPoint(kTextOffsetLeft, kTextOffsetTop),
+                 QPoint(width() - 1 - kTextOffsetRight, height() - 1 - kTextOffsetBottom));
+}
+
+int TcxCustomTextEdit::TextHeight() const {
+    return m_inner->fontMetrics().height();
+}
+
+QSize TcxCustomTextEdit::sizeHint() const {
+    // The editor's own height: the text with the frame and its offsets.
+    return {121, TextHeight() + kTextOffsetTop + kTextOffsetBottom};
 }
 
 void TcxCustomTextEdit::LayoutInner() {
-    const int h = m_inner->fontMetrics().height();
+    const int h = TextHeight();
     const QRect area = TextAreaRect();
     int top = area.top();
     switch (ActiveProperties().Alignment().Vert) {
@@ -735,7 +760,8 @@ void TcxCustomTextEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TcxCustomTextEdit::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
         LayoutInner(), update();
     TcxCustomEdit::changeEvent(event);
 }

@@ -211,7 +211,16 @@ public:
     // double click.
     bool doubleClickTimerActive() const { return m_dblClickTimer.isActive(); }
 
-    QSize sizeHint() const override { return {121, 21}; }
+    // The standard width, and the height the text and the frame need.
+    QSize sizeHint() const override;
+
+    // Where the text area lies inside the editor's bounds: the frame (two
+    // pixels) and a gap of two pixel rows above and below the text, one
+    // pixel column left and right of it.
+    static constexpr int kTextOffsetLeft = 3;
+    static constexpr int kTextOffsetTop = 4;
+    static constexpr int kTextOffsetRight = 3;
+    static constexpr int kTextOffsetBottom = 4;
 
 protected:
     // Descendants pass the settings object of their class.
@@ -219,8 +228,12 @@ protected:
 
     // The text area, where the inner control sits.
     virtual QRect TextAreaRect() const;
+    // The height of a line of text in the inner control's font ("Wg").
+    int TextHeight() const;
     void LayoutInner();
     void SetShownText(const QString& text) override;
+    // Unfocused, a text longer than the field shows from its start.
+    void ShowTextFromStart();
     void SelectAll() override;
     void FocusEditor() override;
     bool KeyDown(QKeyEvent* event) override;

@@ -184,7 +184,8 @@ TEST_F(MainWindowTest, LargerTextHeightScalesEveryControlInProportion) {
     EXPECT_EQ(w.size(), QSize(782, 232));
     EXPECT_EQ(w.stsBar->geometry(), QRect(0, 203, 782, 29));
     EXPECT_EQ(w.btnIesiri->geometry(), QRect(269, 100, 200, 38));
-    EXPECT_EQ(w.dtaDataTransfer->geometry(), QRect(392, 49, 186, 32));
+    // The field sets its own height: the 20-pixel text with its frame and gaps.
+    EXPECT_EQ(w.dtaDataTransfer->geometry(), QRect(392, 49, 186, 28));
     EXPECT_EQ(w.Label2->pos(), QPoint(148, 54));
     EXPECT_EQ(w.Label1->pos(), QPoint(648, 8));
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -126,9 +127,43 @@ protected:
 };
 
 TEST_F(DropDownTest, ButtonSitsAtTheRightAndTheTextLeavesRoomForIt) {
+    // A 13-pixel line of text: the classic 17-pixel button.
+    QFont f = edit->font();
+    f.setPixelSize(11);
+    edit->setFont(f);
+    ASSERT_EQ(QFontMetrics(f).height(), 13);
     EXPECT_EQ(edit->buttonRect(), (lookandfeel::TRect{102, 2, 119, 19}));
     EXPECT_LT(field()->geometry().right(), 102);
     EXPECT_EQ(edit->geometry(), QRect(255, 32, 121, 21));
+}
+
+namespace {
+class WideScrollBars : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        return m == PM_ScrollBarExtent ? 30 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+} // namespace
+
+TEST_F(DropDownTest, ButtonWidthFollowsTheStylesScrollBarsAndGrowsWithTheFont) {
+    QFont f = edit->font();
+    f.setPixelSize(11);
+    edit->setFont(f);
+    const int standard = edit->ButtonWidth();
+    f.setPixelSize(22);
+    edit->setFont(f);
+    EXPECT_GE(edit->ButtonWidth(), 2 * standard - 2) << "twice the text, about twice the button";
+    EXPECT_EQ(edit->buttonRect().right - edit->buttonRect().left, edit->ButtonWidth());
+    EXPECT_LT(field()->geometry().right(), edit->buttonRect().left);
+
+    f.setPixelSize(11);
+    edit->setFont(f);
+    WideScrollBars style;
+    edit->setStyle(&style);
+    EXPECT_EQ(edit->ButtonWidth(), 30);
+    EXPECT_EQ(edit->buttonRect().right - edit->buttonRect().left, 30);
+    edit->setStyle(nullptr);
 }
 
 TEST_F(DropDownTest, AltDownOpensUnderTheFieldLeftAlignedAndFiresTheEventsInOrder) {

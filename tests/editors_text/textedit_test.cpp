@@ -210,14 +210,45 @@ TEST_F(TextEditInWindow, CaseEchoReadOnlyAndHint) {
 TEST_F(TextEditInWindow, InnerControlSitsInTheTextAreaByVerticalAlignment) {
     edit->resize(121, 40);
     const int h = inner()->fontMetrics().height();
+    constexpr int top = TcxTextEdit::kTextOffsetTop;
+    const int bottom = 40 - TcxTextEdit::kTextOffsetBottom; // one past the text area
     struct Row {
         TcxEditVertAlignment vert;
         int top;
-    } rows[] = {{taTopJustify, 2}, {taBottomJustify, 38 - h}, {taVCenter, 2 + (36 - h) / 2}};
+    } rows[] = {{taTopJustify, top},
+                {taBottomJustify, bottom - h},
+                {taVCenter, top + (bottom - top - h) / 2}};
     for (const Row& r : rows) {
         edit->Properties().setAlignment({taLeftJustify, r.vert});
-        EXPECT_EQ(inner()->geometry().top(), std::max(2, r.top)) << int(r.vert);
+        EXPECT_EQ(inner()->geometry().top(), std::max(top, r.top)) << int(r.vert);
         EXPECT_EQ(inner()->geometry().left(), 3);
         EXPECT_EQ(inner()->height(), h);
     }
+}
+
+TEST_F(TextEditInWindow, AtItsOwnHeightTheTextHasEqualRoomAboveAndBelow) {
+    // The default alignment is top: the editor's own height leaves the same
+    // gap above and below the line, as Qt's own line edit does.
+    for (int pixels : {11, 13, 17, 24}) {
+        QFont f = edit->font();
+        f.setPixelSize(pixels);
+        edit->setFont(f);
+        edit->resize(edit->sizeHint());
+        const int above = inner()->geometry().top();
+        const int below = edit->height() - 1 - inner()->geometry().bottom();
+        EXPECT_EQ(above, below) << pixels << " px";
+        EXPECT_EQ(inner()->height(), QFontMetrics(f).height()) << pixels << " px";
+    }
+}
+
+TEST_F(TextEditInWindow, UnfocusedALongTextShowsFromItsStart) {
+    edit->resize(60, edit->sizeHint().height());
+    inner()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(inner(), "a long text that does not fit the field");
+    EXPECT_EQ(inner()->cursorPosition(), inner()->text().size());
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(inner()->cursorPosition(), 0) << "leaving shows the start";
+    inner()->setCursorPosition(5);
+    edit->setEditValue(QStringLiteral("another long text set by the program"));
+    EXPECT_EQ(inner()->cursorPosition(), 0) << "a text set while unfocused shows the start";
 }
