@@ -199,10 +199,14 @@ void TcxContainerStyle::refreshFont() {
     if (m_assignedValues.contains(csvFont))
         return;
     const TcxContainerStyle* c = controllerStyle();
-    if (c && c->m_assignedValues.contains(csvFont))
+    if (c && c->m_assignedValues.contains(csvFont)) {
         m_font = c->m_font;
-    else if (!(m_owner && m_owner->parentFont()))
+    } else if (m_owner && m_owner->parentFont()) {
+        if (const std::optional<QFont> inherited = m_owner->inheritedFont())
+            m_font.font = *inherited;
+    } else {
         m_font = TFont::defaultFont();
+    }
 }
 
 void TcxContainerStyle::setStyleController(TcxStyleController* controller) {

@@ -54,6 +54,8 @@ public:
     // parent present), otherwise nothing.
     virtual std::optional<TColor> parentColor() const { return std::nullopt; }
     virtual bool parentFont() const { return false; }
+    // The font a control that follows its parent's font has now.
+    virtual std::optional<QFont> inheritedFont() const { return std::nullopt; }
     virtual void setParentColor(bool) {}
     virtual void setParentFont(bool) {}
     // A container that takes its parent's colour by default; editors do not.
@@ -127,6 +129,8 @@ public:
 
     // Called by the style controller when its styles change.
     void controllerChanged();
+    // Called by the owner when the font it inherits changed.
+    void inheritedFontChanged() { controllerChanged(); }
 
 protected:
     void changed();

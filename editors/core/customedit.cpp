@@ -49,8 +49,17 @@ void TcxEditChangeEventsCatcher::RequestEditValueChanged() {
         m_edit.FireEditValueChanged();
 }
 
+namespace {
+std::unique_ptr<lookandfeel::TcxContainerStyle>
+newEditStyle(lookandfeel::IcxContainerStyleOwner* owner, int state,
+             lookandfeel::TcxContainerStyle* parent) {
+    return std::make_unique<lookandfeel::TcxEditStyle>(owner, state, parent);
+}
+} // namespace
+
 TcxCustomEdit::TcxCustomEdit(QWidget* parent, std::unique_ptr<TcxCustomEditProperties> properties)
-    : QWidget(parent), m_properties(std::move(properties)), m_catcher(*this) {
+    : QWidget(parent), m_properties(std::move(properties)), m_catcher(*this),
+      m_styles(this, &newEditStyle) {
     // Screen readers see an editable text named by its label.
     static const bool accessible = (QAccessible::installFactory(&edit_accessible::factory), true);
     Q_UNUSED(accessible);
@@ -62,6 +71,54 @@ TcxCustomEdit::~TcxCustomEdit() {
     m_properties->setOwner(nullptr);
     if (m_repository)
         m_repository->RemoveListener(this);
+}
+
+const lookandfeel::TcxEditStyle& TcxCustomEdit::ActiveStyle() const {
+    const int state = lookandfeel::TcxContainerStyles::activeStyleState(
+        isEnabled(), m_focused, Style().HotTrack(), MouseOver());
+    return editStyle(state);
+}
+
+void TcxCustomEdit::setParentColor(bool value) {
+    if (value == m_parentColor)
+        return;
+    m_parentColor = value;
+    StyleChanged();
+}
+
+void TcxCustomEdit::setParentFont(bool value) {
+    if (value == m_parentFont)
+        return;
+    m_parentFont = value;
+    Style().inheritedFontChanged();
+}
+
+std::optional<platform::TColor> TcxCustomEdit::parentColor() const {
+    const QWidget* parent = parentWidget();
+    if (!m_parentColor || !parent)
+        return std::nullopt;
+    const QColor c = parent->palette().color(parent->backgroundRole());
+    return platform::rgbColor(c.red(), c.green(), c.blue());
+}
+
+std::optional<QFont> TcxCustomEdit::inheritedFont() const {
+    return font();
+}
+
+void TcxCustomEdit::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+        if (m_parentFont)
+            Style().inheritedFontChanged();
+        break;
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+        StyleChanged();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 TcxCustomEditProperties& TcxCustomEdit::ActiveProperties() const {

@@ -14,9 +14,12 @@
 #include "editors/core/editerror.h"
 #include "editors/core/editproperties.h"
 #include "editors/core/editvalue.h"
+#include "lookandfeel/containerstyles.h"
+#include "lookandfeel/editstyle.h"
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -42,7 +45,7 @@ private:
     bool m_editValueChanged = false;
 };
 
-class TcxCustomEdit : public QWidget {
+class TcxCustomEdit : public QWidget, public lookandfeel::IcxContainerStyleOwner {
     Q_OBJECT
 public:
     using NotifyEvent = std::function<void(TcxCustomEdit* sender)>;
@@ -108,6 +111,30 @@ public:
     // The text the editor shows.
     virtual QString GetShownText() const = 0;
 
+    // The appearance: one style per state. A value a state style leaves
+    // unset comes from Style, and one Style leaves unset from its style
+    // controller, else from the state's default. Style also holds the look.
+    lookandfeel::TcxEditStyle& Style() { return editStyle(lookandfeel::csNormal); }
+    const lookandfeel::TcxEditStyle& Style() const { return editStyle(lookandfeel::csNormal); }
+    lookandfeel::TcxEditStyle& StyleFocused() { return editStyle(lookandfeel::csFocused); }
+    lookandfeel::TcxEditStyle& StyleDisabled() { return editStyle(lookandfeel::csDisabled); }
+    lookandfeel::TcxEditStyle& StyleHot() { return editStyle(lookandfeel::csHot); }
+    // The style the editor paints with: disabled, else focused, else hot
+    // (hot-tracking on and the mouse over it), else the normal one.
+    const lookandfeel::TcxEditStyle& ActiveStyle() const;
+    // Whether the editor takes its background from its parent and its font
+    // from its parent's (off and on by default).
+    bool ParentColor() const { return m_parentColor; }
+    void setParentColor(bool value) override;
+    bool ParentFont() const { return m_parentFont; }
+    void setParentFont(bool value) override;
+
+    // What the styles ask of their owner.
+    std::optional<platform::TColor> parentColor() const override;
+    bool parentFont() const override { return m_parentFont; }
+    std::optional<QFont> inheritedFont() const override;
+    void styleChanged(lookandfeel::TcxContainerStyle*) override { StyleChanged(); }
+
     // Editor-level events.
     EditingEvent OnEditing;
     NotifyEvent OnEnter;
@@ -131,6 +158,12 @@ protected:
     virtual void StoreEditValueHook(const TcxEditValue&) {}
     // The settings announced a change.
     virtual void PropertiesChanged();
+    // A style value or the look changed, or the state that picks the active
+    // style: the view is recomputed and repainted.
+    virtual void StyleChanged() { update(); }
+    // Whether the mouse is over the editor, for the hot style.
+    virtual bool MouseOver() const { return underMouse(); }
+    void changeEvent(QEvent* event) override;
     // Key-down handling of the editor core: true when the key is consumed.
     virtual bool KeyDown(QKeyEvent* event);
     // Whether a key would modify the text.
@@ -169,6 +202,9 @@ private:
     void FireChange();
     void FireEditValueChanged();
     bool valueDiffers(const TcxEditValue& value) const;
+    lookandfeel::TcxEditStyle& editStyle(int state) const {
+        return static_cast<lookandfeel::TcxEditStyle&>(m_styles[state]);
+    }
 
     std::unique_ptr<TcxCustomEditProperties> m_properties;
     TcxEditRepositoryItem* m_repository = nullptr;
@@ -184,6 +220,10 @@ private:
     bool m_destroying = false;
     bool m_synchronizingText = false;
     int m_suppressClick = 0;
+    bool m_parentColor = false;
+    bool m_parentFont = true;
+    // Last, so that the styles go first: they call back into the editor.
+    mutable lookandfeel::TcxContainerStyles m_styles;
 };
 
 // Sets the user-action flag for a scope (changes the user caused).

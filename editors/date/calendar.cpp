@@ -57,7 +57,7 @@ TcxCustomCalendar::TcxCustomCalendar(QWidget* parent) : QWidget(parent) {
     // The time editor first: it leads the tab order of the date-and-time kind.
     m_timeEdit = new TcxTimeEdit(this);
     m_timeEdit->Properties().setCircular(true);
-    m_timeEdit->Style().setMaster(&m_lookAndFeel);
+    m_timeEdit->Style().LookAndFeel().setMaster(&m_lookAndFeel);
     m_timeEdit->hide();
     m_timeEdit->innerEdit()->installEventFilter(this);
     connect(m_timeEdit, &TcxTimeEdit::timeChanged, this, [this] { timeChanged(); });

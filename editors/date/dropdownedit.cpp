@@ -41,7 +41,7 @@ TcxCustomDropDownEdit::TcxCustomDropDownEdit(
             [this] { dropdown_accessible::notifyExpandedChanged(this); });
     connect(this, &TcxCustomDropDownEdit::OnCloseUp, this,
             [this] { dropdown_accessible::notifyExpandedChanged(this); });
-    m_popupLookAndFeel.setMaster(&Style());
+    m_popupLookAndFeel.setMaster(&Style().LookAndFeel());
     m_popupLookAndFeel.OnChanged = [this](lookandfeel::TcxLookAndFeel*, auto) {
         dropDownSettingsChanged();
     };
@@ -49,9 +49,11 @@ TcxCustomDropDownEdit::TcxCustomDropDownEdit(
 
 lookandfeel::TcxEditPopupBorderStyle TcxCustomDropDownEdit::popupBorderStyle() const {
     using namespace lookandfeel;
+    if (const TcxEditPopupBorderStyle own = Style().PopupBorderStyle(); own != epbsDefault)
+        return own;
     // A standalone editor with a border: a flat or borderless field gets the
     // raised flat edge, every other border the one-pixel frame.
-    switch (borderStyle()) {
+    switch (Style().BorderStyle()) {
     case ebsNone:
     case ebsFlat:
         return epbsFlat;
@@ -111,7 +113,7 @@ std::vector<lookandfeel::EditorButtonPaintInfo> TcxCustomDropDownEdit::PaintButt
 
 void TcxCustomDropDownEdit::paintEvent(QPaintEvent* event) {
     using namespace lookandfeel;
-    if (!Style().NativeStyle()) {
+    if (!Style().LookAndFeel().NativeStyle()) {
         TcxCustomMaskEdit::paintEvent(event);
         return;
     }

@@ -233,6 +233,7 @@ TcxCustomTextEdit::TcxCustomTextEdit(QWidget* parent,
     });
     resize(121, 21);
     ApplyTextSettings();
+    StyleChanged();
 }
 
 TcxCustomTextEdit::~TcxCustomTextEdit() {
@@ -601,7 +602,7 @@ void TcxCustomTextEdit::InnerFocusIn(Qt::FocusReason reason) {
     if (ActiveProperties().AutoSelect() && reason != Qt::MouseFocusReason &&
         !(QGuiApplication::mouseButtons() & Qt::LeftButton))
         SelectAll();
-    update();
+    StyleChanged();
 }
 
 void TcxCustomTextEdit::InnerFocusOut(Qt::FocusReason reason) {
@@ -618,7 +619,7 @@ void TcxCustomTextEdit::InnerFocusOut(Qt::FocusReason reason) {
     }
     applyAlignment();
     ShowTextFromStart();
-    update();
+    StyleChanged();
 }
 
 bool TcxCustomTextEdit::eventFilter(QObject* watched, QEvent* event) {
@@ -652,7 +653,7 @@ bool TcxCustomTextEdit::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Enter:
         case QEvent::Leave:
-            update();
+            StyleChanged();
             break;
         case QEvent::InputMethod:
         case QEvent::Drop:
@@ -689,19 +690,55 @@ void TcxCustomTextEdit::ApplyTextSettings() {
     } else {
         m_inner->setEchoMode(QLineEdit::Normal);
     }
-    QPalette pal = m_inner->palette();
-    if (p.HideSelection()) {
-        pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Base));
-        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Text));
-    } else {
-        pal.setColor(QPalette::Inactive, QPalette::Highlight,
-                     pal.color(QPalette::Active, QPalette::Highlight));
-        pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     pal.color(QPalette::Active, QPalette::HighlightedText));
-    }
-    m_inner->setPalette(pal);
+    applyColors();
     applyAlignment();
     LayoutInner();
+}
+
+void TcxCustomTextEdit::applyColors() {
+    const lookandfeel::TcxEditStyle& style = ActiveStyle();
+    const QColor text = platform::colorToRgb(style.TextColor());
+    const QColor background = platform::colorToRgb(style.Color());
+    QPalette pal = m_inner->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Text, text);
+        pal.setColor(group, QPalette::Base, background);
+        pal.setColor(group, QPalette::Window, background);
+    }
+    const QPalette app = palette();
+    if (ActiveProperties().HideSelection()) {
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, background);
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
+    } else {
+        pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                     app.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     app.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    if (pal != m_inner->palette())
+        m_inner->setPalette(pal);
+}
+
+void TcxCustomTextEdit::StyleChanged() {
+    if (!m_inner)
+        return;
+    const QFont font = ActiveStyle().VisibleFont().font;
+    if (m_inner->font() != font || !m_inner->testAttribute(Qt::WA_SetFont))
+        m_inner->setFont(font);
+    applyColors();
+    LayoutInner();
+    update();
+}
+
+bool TcxCustomTextEdit::MouseOver() const {
+    return underMouse() || (m_inner && m_inner->underMouse());
+}
+
+bool TcxCustomTextEdit::event(QEvent* event) {
+    // Entering and leaving change the hot style.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        StyleChanged();
+    return TcxCustomEdit::event(event);
 }
 
 void TcxCustomTextEdit::applyAlignment() {
@@ -760,10 +797,10 @@ void TcxCustomTextEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TcxCustomTextEdit::changeEvent(QEvent* event) {
+    TcxCustomEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange ||
         event->type() == QEvent::StyleChange)
         LayoutInner(), update();
-    TcxCustomEdit::changeEvent(event);
 }
 
 bool TcxCustomTextEdit::frameLit() const {
@@ -771,51 +808,36 @@ bool TcxCustomTextEdit::frameLit() const {
 }
 
 lookandfeel::TcxEditBorderStyle TcxCustomTextEdit::borderStyle() const {
-    using namespace lookandfeel;
-    switch (m_lookAndFeel.Kind()) {
-    case lfFlat:
-        return ebsFlat;
-    case lfStandard:
-        return ebs3D;
-    case lfOffice11:
-        return ebsOffice11;
-    case lfUltraFlat:
-        break;
-    }
-    return ebsUltraFlat;
+    return ActiveStyle().BorderStyle();
 }
 
 lookandfeel::TcxEditButtonStyle TcxCustomTextEdit::buttonStyle() const {
-    using namespace lookandfeel;
-    switch (m_lookAndFeel.Kind()) {
-    case lfFlat:
-        return btsFlat;
-    case lfStandard:
-        return bts3D;
-    case lfOffice11:
-        return btsOffice11;
-    case lfUltraFlat:
-        break;
-    }
-    return btsUltraFlat;
+    return ActiveStyle().resolvedButtonStyle();
 }
 
 void TcxCustomTextEdit::paintEvent(QPaintEvent*) {
     using namespace lookandfeel;
     QPainter p(this);
+    const TcxEditStyle& style = ActiveStyle();
     EditorFramePaintInfo info;
-    const TcxEditBorderStyle border = borderStyle();
+    const TcxEditBorderStyle border = style.BorderStyle();
     info.bounds = TRect::fromQRect(rect());
-    // A standalone editor's border is transparent: the frame line runs one
-    // pixel inside the bounds and the outermost ring shows the parent.
-    info.inner = editorInnerRect(info.bounds, border, cxBordersAll, true, false);
+    info.edges = style.Edges();
+    info.shadow = style.Shadow();
+    // A transparent border leaves the outermost ring to the parent: the
+    // frame line runs one pixel inside the bounds.
+    info.inner =
+        editorInnerRect(info.bounds, border, info.edges, style.TransparentBorder(), info.shadow);
     info.borderStyle = border;
-    info.buttonStyle = buttonStyle();
+    info.buttonStyle = style.resolvedButtonStyle();
+    info.buttonTransparency = style.ButtonTransparency();
+    info.gradientButtons = style.GradientButtons();
     // Ultra-flat and Office 11 frames take the highlight colour while the
-    // editor is focused or the mouse is over it.
-    info.borderColor = editorBorderColor(
-        border, platform::clBtnShadow, Focused() || m_inner->hasFocus(), underMouse(), true, false);
-    info.color = isEnabled() ? platform::clWindow : platform::clBtnFace;
+    // editor is focused or hot-tracked under the mouse.
+    info.borderColor =
+        editorBorderColor(border, style.BorderColor(), Focused() || m_inner->hasFocus(),
+                          MouseOver(), style.HotTrack(), false);
+    info.color = style.Color();
     info.focused = Focused();
     info.buttons = PaintButtons();
     paintEditorFrame(p, info);

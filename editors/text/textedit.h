@@ -160,10 +160,6 @@ public:
     QLineEdit* innerEdit() const { return m_inner; }
     IcxInnerTextEdit* InnerTextEdit() const { return m_inner; }
 
-    // The look the editor paints its frame and buttons with.
-    lookandfeel::TcxLookAndFeel& Style() { return m_lookAndFeel; }
-    const lookandfeel::TcxLookAndFeel& Style() const { return m_lookAndFeel; }
-
     bool BeepOnEnter() const { return m_beepOnEnter; }
     void setBeepOnEnter(bool value) { m_beepOnEnter = value; }
     QString TextHint() const;
@@ -253,25 +249,31 @@ protected:
     bool EditingAllowed(QEvent* event);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     // Whether the frame is lit (focused or hovered).
     bool frameLit() const;
-    // The border and button styles of the current look.
+    // The border and button styles the editor paints with now.
     lookandfeel::TcxEditBorderStyle borderStyle() const;
     lookandfeel::TcxEditButtonStyle buttonStyle() const;
+    // The active style's font and colours reach the inner control.
+    void StyleChanged() override;
+    bool MouseOver() const override;
     // The buttons painted inside the frame (none for a plain text editor).
     virtual std::vector<lookandfeel::EditorButtonPaintInfo> PaintButtons() const { return {}; }
 
 private:
     friend class TcxCustomInnerTextEdit;
     void applyAlignment();
+    // The inner control's colours: the active style's text and background,
+    // and the selection as HideSelection wants it while unfocused.
+    void applyColors();
     void reportError(std::exception_ptr error, bool deferred);
 
     TcxCustomInnerTextEdit* m_inner = nullptr;
-    lookandfeel::TcxLookAndFeel m_lookAndFeel;
     bool m_beepOnEnter = true;
     bool m_closedByKey = false;
     // A deferred error report is queued and not shown yet.

@@ -90,13 +90,13 @@ void GalleryWindow::addRow(const QString& label) {
     } else if (label == "Clear key") {
         p.setClearKey(QKeySequence(Qt::Key_Delete));
     } else if (label == "Standard") {
-        e->Style().setKind(lfStandard);
+        e->Style().LookAndFeel().setKind(lfStandard);
     } else if (label == "Flat") {
-        e->Style().setKind(lfFlat);
+        e->Style().LookAndFeel().setKind(lfFlat);
     } else if (label == "Ultra-flat") {
-        e->Style().setKind(lfUltraFlat);
+        e->Style().LookAndFeel().setKind(lfUltraFlat);
     } else if (label == "Office 11") {
-        e->Style().setKind(lfOffice11);
+        e->Style().LookAndFeel().setKind(lfOffice11);
     } else if (label == "Date and time") {
         p.setKind(ckDateTime);
         p.setInputKind(ikRegExpr);
@@ -108,7 +108,7 @@ void GalleryWindow::addRow(const QString& label) {
     } else if (label == "Standard input") {
         p.setInputKind(ikStandard);
     } else if (label == "Native look") {
-        e->Style().setNativeStyle(true);
+        e->Style().LookAndFeel().setNativeStyle(true);
     }
     // The start value is loaded, as a stored layout loads it: no events.
     e->BeginLoading();

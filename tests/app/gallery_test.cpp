@@ -70,7 +70,7 @@ TEST_F(GalleryTest, RowsStartAtTheirValuesWithTheirSettings) {
     EXPECT_EQ(w.editor("Today on error")->Properties().DateOnError(), deToday);
     EXPECT_TRUE(w.editor("Read only")->Properties().ReadOnly());
     EXPECT_TRUE(w.editor("Bounded")->Properties().MinDateActive());
-    EXPECT_EQ(w.editor("Office 11")->Style().Kind(), lookandfeel::lfOffice11);
+    EXPECT_EQ(w.editor("Office 11")->Style().LookAndFeel().Kind(), lookandfeel::lfOffice11);
     EXPECT_EQ(w.editor("Date and time")->Properties().Kind(), ckDateTime);
     EXPECT_EQ(w.editor("Date and time")->Properties().InputKind(), ikRegExpr);
     EXPECT_EQ(w.editor("Classic mask")->Properties().Kind(), ckDateTime);
@@ -78,8 +78,8 @@ TEST_F(GalleryTest, RowsStartAtTheirValuesWithTheirSettings) {
     EXPECT_EQ(w.editor("Standard input")->Properties().Kind(), ckDate);
     EXPECT_EQ(w.editor("Standard input")->Properties().InputKind(), ikStandard);
     EXPECT_FALSE(w.editor("Standard input")->Properties().IsMasked());
-    EXPECT_TRUE(w.editor("Native look")->Style().NativeStyle());
-    EXPECT_FALSE(w.editor("Date")->Style().NativeStyle());
+    EXPECT_TRUE(w.editor("Native look")->Style().LookAndFeel().NativeStyle());
+    EXPECT_FALSE(w.editor("Date")->Style().LookAndFeel().NativeStyle());
     gallery::GalleryWindow one(QStringLiteral("Flat"), {});
     EXPECT_EQ(one.editor("Date"), nullptr);
     EXPECT_NE(one.editor("Flat"), nullptr);

@@ -264,7 +264,7 @@ TEST_F(DateTimeDropDown, CloseKeysWorkFromTheTimeEditorAndTheButtons) {
 // ---- looks and settings ----------------------------------------------------
 
 TEST_F(DropDownKeysTest, TheNativeLookReachesTheDropDownAndChangesArriveWhileItShows) {
-    edit->Style().setNativeStyle(true);
+    edit->Style().LookAndFeel().setNativeStyle(true);
     TcxPopupCalendar* calendar = open();
     ASSERT_NE(calendar, nullptr);
     TcxCustomEditPopupWindow* window = edit->PopupWindow();
@@ -273,11 +273,11 @@ TEST_F(DropDownKeysTest, TheNativeLookReachesTheDropDownAndChangesArriveWhileItS
     EXPECT_TRUE(window->settings().nativeStyle);
 
     // While it shows: the kind, the native style and a setting arrive at once.
-    edit->Style().setNativeStyle(false);
+    edit->Style().LookAndFeel().setNativeStyle(false);
     EXPECT_FALSE(calendar->LookAndFeel().NativeStyle());
     EXPECT_FALSE(window->settings().nativeStyle);
     EXPECT_TRUE(calendar->Flat());
-    edit->Style().setKind(lookandfeel::lfStandard);
+    edit->Style().LookAndFeel().setKind(lookandfeel::lfStandard);
     EXPECT_EQ(calendar->LookAndFeel().Kind(), lookandfeel::lfStandard);
     EXPECT_FALSE(calendar->Flat());
     const int narrow = window->width();
@@ -299,7 +299,7 @@ TEST_F(DropDownKeysTest, TheFlatLookGetsTheRaisedFlatBorder) {
                          Look{lookandfeel::lfStandard, lookandfeel::epbsSingle, 1},
                          Look{lookandfeel::lfOffice11, lookandfeel::epbsSingle, 1}}) {
         SCOPED_TRACE(int(l.kind));
-        edit->Style().setKind(l.kind);
+        edit->Style().LookAndFeel().setKind(l.kind);
         TcxPopupCalendar* calendar = open();
         ASSERT_NE(calendar, nullptr);
         TcxCustomEditPopupWindow* window = edit->PopupWindow();

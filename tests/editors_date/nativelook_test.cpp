@@ -28,7 +28,7 @@ TEST_F(NativeLook, DateFieldFollowsTheStyleAndPalette) {
     // The ultra-flat look: a ring in the editor's colour around a button-face fill.
     EXPECT_EQ(flat.pixelColor(button.topLeft() + QPoint(2, 2)), QColor(212, 208, 200));
 
-    edit.Style().setNativeStyle(true);
+    edit.Style().LookAndFeel().setNativeStyle(true);
     QPalette palette = fusion->standardPalette();
     edit.setPalette(palette);
     const QImage native = edit.grab().toImage();
@@ -43,7 +43,7 @@ TEST_F(NativeLook, DateFieldFollowsTheStyleAndPalette) {
     EXPECT_GT(face.blue(), face.red() + 60);
 
     // Back to the painter's look.
-    edit.Style().setNativeStyle(false);
+    edit.Style().LookAndFeel().setNativeStyle(false);
     EXPECT_EQ(edit.grab().toImage().pixelColor(button.topLeft() + QPoint(2, 2)),
               QColor(212, 208, 200));
 }
