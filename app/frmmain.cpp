@@ -6,6 +6,7 @@
 
 #include "editors/date/dateedit.h"
 #include "platform/exceptions.h"
+#include "platform/fonts.h"
 #include "platform/syscolors.h"
 #include "platform/textmetrics.h"
 
@@ -96,6 +97,8 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
         const QScreen* screen = QGuiApplication::primaryScreen();
         screenDpi = screen ? int(std::lround(screen->logicalDotsPerInchY())) : kStoredPixelsPerInch;
     }
+    // Wine's metric-compatible Tahoma where the system has none.
+    platform::ensureWindowFontFamily(QStringLiteral("Tahoma"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(platform::mulDiv(kFontHeight, screenDpi, kStoredPixelsPerInch));
     font.setStyleStrategy(QFont::PreferDefault);

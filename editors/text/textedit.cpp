@@ -8,6 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/feedback.h"
 #include "platform/syscolors.h"
+#include "platform/textmetrics.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -763,7 +764,14 @@ QRect TcxCustomTextEdit::TextAreaRect() const {
 }
 
 int TcxCustomTextEdit::TextHeight() const {
-    return m_inner->fontMetrics().height();
+    // The height the platform gives a line of text: the face's own line
+    // metrics, which Qt's line spacing may undercut (Tahoma: 13 against 11).
+    const QFont& font = m_inner->font();
+    if (font != m_textHeightFont || m_textHeight < 0) {
+        m_textHeightFont = font;
+        m_textHeight = std::max(platform::layoutTextHeight(font), m_inner->fontMetrics().height());
+    }
+    return m_textHeight;
 }
 
 QSize TcxCustomTextEdit::sizeHint() const {

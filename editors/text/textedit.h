@@ -274,6 +274,9 @@ private:
     void reportError(std::exception_ptr error, bool deferred);
 
     TcxCustomInnerTextEdit* m_inner = nullptr;
+    // The text height of the inner control's font, measured once per font.
+    mutable QFont m_textHeightFont;
+    mutable int m_textHeight = -1;
     bool m_beepOnEnter = true;
     bool m_closedByKey = false;
     // A deferred error report is queued and not shown yet.

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,19 +176,35 @@ TEST_F(MainWindowTest, StoredLayoutAt96Dpi) {
 }
 
 TEST_F(MainWindowTest, LargerTextHeightScalesEveryControlInProportion) {
-    // At 144 dpi the window font measures 20 instead of 13: every stored
-    // position and size grows by 20/13, rounded to the nearest pixel (halves
-    // away from zero), the numbers written out here.
+    // At 144 dpi the window font (Tahoma, 17 pixels) measures 21 instead of
+    // 13: every stored position and size grows by 21/13, rounded to the
+    // nearest pixel (halves away from zero), the numbers written out here.
     TfrmMain w({}, 144);
-    ASSERT_EQ(w.textHeight(), 20) << "the window font must measure 20 at 144 dpi";
+    ASSERT_EQ(w.textHeight(), 21) << "the window font must measure 21 at 144 dpi";
     EXPECT_EQ(w.font().pixelSize(), 17); // 11 * 144 / 96 rounded
-    EXPECT_EQ(w.size(), QSize(782, 232));
-    EXPECT_EQ(w.stsBar->geometry(), QRect(0, 203, 782, 29));
-    EXPECT_EQ(w.btnIesiri->geometry(), QRect(269, 100, 200, 38));
-    // The field sets its own height: the 20-pixel text with its frame and gaps.
-    EXPECT_EQ(w.dtaDataTransfer->geometry(), QRect(392, 49, 186, 28));
-    EXPECT_EQ(w.Label2->pos(), QPoint(148, 54));
-    EXPECT_EQ(w.Label1->pos(), QPoint(648, 8));
+    EXPECT_EQ(w.size(), QSize(821, 244));
+    EXPECT_EQ(w.stsBar->geometry(), QRect(0, 213, 821, 31));
+    EXPECT_EQ(w.btnIesiri->geometry(), QRect(283, 105, 210, 40));
+    // The field sets its own height: the 21-pixel text with its frame and gaps.
+    EXPECT_EQ(w.dtaDataTransfer->geometry(), QRect(412, 52, 195, 29));
+    EXPECT_EQ(w.Label2->pos(), QPoint(155, 57));
+    EXPECT_EQ(w.Label1->pos(), QPoint(680, 8));
+}
+
+TEST_F(MainWindowTest, TheWindowFontIsTahomaAndEveryCaptionFits) {
+    // Where the system has no Tahoma, Wine's metric-compatible one is
+    // loaded: the captions measure what the stored layout was made for.
+    TfrmMain w({}, 96);
+    EXPECT_EQ(QFontInfo(w.font()).family(), "Tahoma");
+    EXPECT_EQ(w.textHeight(), 13);
+    EXPECT_EQ(w.Label2->width(), 126) << "the stored width of the caption";
+    EXPECT_LE(w.Label1->geometry().right(), 500) << "the version keeps its margin";
+    // The button's caption keeps at least the padding a native button has.
+    EXPECT_LE(w.btnIesiri->sizeHint().width(), w.btnIesiri->width());
+    EXPECT_LE(w.btnIesiri->sizeHint().height(), w.btnIesiri->height());
+    // The field shows its whole date with room to spare before the button.
+    const QLineEdit* field = w.dtaDataTransfer->innerEdit();
+    EXPECT_LT(field->fontMetrics().horizontalAdvance(field->text()), field->width() - 4);
 }
 
 TEST_F(MainWindowTest, OnlyTheStatusBarFollowsAResize) {

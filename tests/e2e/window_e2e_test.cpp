@@ -76,10 +76,27 @@ TEST_F(WindowE2E, HigherFontDpiScalesTheClientArea) {
     ASSERT_EQ(windows.size(), 1);
     const auto size = clientSize(windows.first());
     ASSERT_TRUE(size.has_value());
-    // The window font at 17 pixels measures 20: 508 * 20 / 13
-    // and 151 * 20 / 13, rounded to nearest.
-    EXPECT_EQ(size->first, 782);
-    EXPECT_EQ(size->second, 232);
+    // The window font at 17 pixels measures 21: 508 * 21 / 13
+    // and 151 * 21 / 13, rounded to nearest.
+    EXPECT_EQ(size->first, 821);
+    EXPECT_EQ(size->second, 244);
     ASSERT_TRUE(program.closeAndWait(windows.first()));
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(WindowE2E, TheLayoutStaysAsStoredInEveryScript) {
+    // Fontconfig would answer Tahoma with a CJK or Arabic face in those
+    // languages, whose taller lines scaled the whole window; the window font
+    // stays Tahoma and other scripts fall back glyph by glyph.
+    for (const char* lang : {"ja_JP.UTF-8", "zh_CN.UTF-8", "ar_EG.UTF-8", "he_IL.UTF-8"}) {
+        Program program({QStringLiteral("LANG=%1").arg(lang), "LC_ALL=", "LC_TIME="});
+        const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+        ASSERT_TRUE(program.waitForFirstPaint()) << lang;
+        ASSERT_EQ(windows.size(), 1) << lang;
+        const auto size = clientSize(windows.first());
+        ASSERT_TRUE(size.has_value()) << lang;
+        EXPECT_EQ(size->first, 508) << lang;
+        EXPECT_EQ(size->second, 151) << lang;
+        ASSERT_TRUE(program.closeAndWait(windows.first())) << lang;
+    }
 }

@@ -131,7 +131,7 @@ TEST_F(DropDownTest, ButtonSitsAtTheRightAndTheTextLeavesRoomForIt) {
     QFont f = edit->font();
     f.setPixelSize(11);
     edit->setFont(f);
-    ASSERT_EQ(QFontMetrics(f).height(), 13);
+    ASSERT_EQ(QFontMetrics(f).height(), 13) << "the test's font";
     EXPECT_EQ(edit->buttonRect(), (lookandfeel::TRect{102, 2, 119, 19}));
     EXPECT_LT(field()->geometry().right(), 102);
     EXPECT_EQ(edit->geometry(), QRect(255, 32, 121, 21));

@@ -6,6 +6,7 @@
 // read-only, the hint text, and the inner control's placement.
 #include "editors/text/textedit.h"
 #include "platform/feedback.h"
+#include "platform/textmetrics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -209,7 +210,8 @@ TEST_F(TextEditInWindow, CaseEchoReadOnlyAndHint) {
 
 TEST_F(TextEditInWindow, InnerControlSitsInTheTextAreaByVerticalAlignment) {
     edit->resize(121, 40);
-    const int h = inner()->fontMetrics().height();
+    const QFont f = inner()->font();
+    const int h = std::max(platform::layoutTextHeight(f), QFontMetrics(f).height());
     constexpr int top = TcxTextEdit::kTextOffsetTop;
     const int bottom = 40 - TcxTextEdit::kTextOffsetBottom; // one past the text area
     struct Row {
@@ -237,7 +239,9 @@ TEST_F(TextEditInWindow, AtItsOwnHeightTheTextHasEqualRoomAboveAndBelow) {
         const int above = inner()->geometry().top();
         const int below = edit->height() - 1 - inner()->geometry().bottom();
         EXPECT_EQ(above, below) << pixels << " px";
-        EXPECT_EQ(inner()->height(), QFontMetrics(f).height()) << pixels << " px";
+        EXPECT_EQ(inner()->height(),
+                  std::max(platform::layoutTextHeight(f), QFontMetrics(f).height()))
+            << pixels << " px";
     }
 }
 

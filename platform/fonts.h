@@ -1,0 +1,17 @@
+// The window font's face. The window asks for Tahoma; where the system has no
+// Tahoma, Wine's metric-compatible Tahoma (Debian's fonts-wine, which keeps
+// it outside the fontconfig path) is loaded for this program, so that
+// captions measure what the stored layout was made for in every language.
+// Covered by tests/app/frmmain_test.cpp.
+#pragma once
+
+class QString;
+
+namespace platform {
+
+// Makes `family` available when the system lacks it and a bundled face of
+// that name is installed; true when the family can be used afterwards.
+// Called after the application object exists; loads at most once.
+bool ensureWindowFontFamily(const QString& family);
+
+} // namespace platform
