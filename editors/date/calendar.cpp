@@ -206,6 +206,13 @@ void TcxCustomCalendar::updateButtons() {
     nowButton()->setText(cxGetCalendarString(cxSDatePopupNow));
     clearButton()->setText(cxGetCalendarString(cxSDatePopupClear));
     okButton()->setText(cxGetCalendarString(cxSDatePopupOK));
+    // The time part has no caption on the screen; a screen reader names it.
+    // (Qt announces every new name, so only a changed one is set.)
+    if (const QString name = calendar_accessible::timeEditName();
+        m_timeEdit->accessibleName() != name)
+        m_timeEdit->setAccessibleName(name);
+    if (const QString name = calendar_accessible::clockName(); m_clock->accessibleName() != name)
+        m_clock->setAccessibleName(name);
 }
 
 // Metrics.
@@ -312,6 +319,7 @@ void TcxCustomCalendar::SetFirstDate(TDateTime date) {
     if (m_arrowsForYear && m_dates.table().Split(m_dates.firstDate()).Year != yearBefore)
         Recalculate();
     update();
+    calendar_accessible::notifyMonthShown(this);
 }
 
 void TcxCustomCalendar::SetSelectedDate(TDateTime date, bool bringIntoView) {
@@ -325,6 +333,15 @@ void TcxCustomCalendar::SetSelectedDate(TDateTime date, bool bringIntoView) {
         update();
     else
         repaintDayArea();
+    if (m_dates.firstDate() != firstBefore)
+        calendar_accessible::notifyMonthShown(this);
+    calendar_accessible::notifySelectedDay(this);
+}
+
+void TcxCustomCalendar::pickDay(TDateTime day) {
+    SetSelectedDate(day, true);
+    emit datePicked(PickedDateTime());
+    RequestClose(ccrAccept);
 }
 
 void TcxCustomCalendar::repaintDayArea() {
@@ -531,6 +548,7 @@ bool TcxCustomCalendar::focusNextPrevChild(bool next) {
     const int n = int(stops.size());
     index = (index + (next ? 1 : n - 1)) % n;
     stops[size_t(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    calendar_accessible::notifyFocusStop(this, stops[size_t(index)]);
     return true;
 }
 
@@ -605,6 +623,11 @@ void TcxCustomCalendar::changeEvent(QEvent* event) {
         Recalculate();
     }
     QWidget::changeEvent(event);
+}
+
+void TcxCustomCalendar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    calendar_accessible::notifyShown(this);
 }
 
 // Painting.
