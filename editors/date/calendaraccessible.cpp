@@ -202,8 +202,15 @@ public:
         s.selectable = isAvailable();
         s.focusable = isAvailable();
         s.selected = isSelected();
-        s.focused = m_calendar->isVisible() && shownSelectedIndex(m_calendar) == index();
+        s.focused = gridHasFocus() && shownSelectedIndex(m_calendar) == index();
         return s;
+    }
+    // The calendar shows and none of its own controls (the time editor, a
+    // button) holds its window's focus.
+    bool gridHasFocus() const {
+        const QWidget* focus = m_calendar->window()->focusWidget();
+        return m_calendar->isVisible() &&
+               (!focus || focus == m_calendar || !m_calendar->isAncestorOf(focus));
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface)

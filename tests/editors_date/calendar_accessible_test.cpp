@@ -271,6 +271,7 @@ TEST_F(CalendarAccessible, TheTimePartIsNamedAndTabReachesIt) {
     QTest::keyClick(cal.get(), Qt::Key_Tab);
     EXPECT_EQ(focusStop(), cal->timeEdit()->innerEdit());
     EXPECT_TRUE(time->state().focused);
+    EXPECT_FALSE(cellOf(ymd(2008, 3, 12))->state().focused) << "the day gave the focus up";
     QTest::keyClick(focusStop(), Qt::Key_Tab);
     EXPECT_EQ(focusStop(), cal->todayButton());
 }
