@@ -4,6 +4,7 @@
 #include "dates/datecaptions.h"
 #include "dates/datetext.h"
 #include "dates/formatcontroller.h"
+#include "editors/core/editaccessible.h"
 #include "editors/date/calendaraccessible.h"
 #include "editors/date/calendarstrings.h"
 #include "editors/date/monthlist.h"
@@ -47,9 +48,12 @@ void hLine(QPainter& canvas, int x1, int x2, int y, TColor color) {
 } // namespace
 
 TcxCustomCalendar::TcxCustomCalendar(QWidget* parent) : QWidget(parent) {
-    // Screen readers see the day grid as a table of dated cells.
+    // Screen readers see the day grid as a table of dated cells. The editors'
+    // factory goes first, so that ours, consulted before it, names the time
+    // editor.
     static const bool accessible =
-        (QAccessible::installFactory(&calendar_accessible::factory), true);
+        (QAccessible::installFactory(&edit_accessible::factory),
+         QAccessible::installFactory(&calendar_accessible::factory), true);
     Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -206,13 +210,6 @@ void TcxCustomCalendar::updateButtons() {
     nowButton()->setText(cxGetCalendarString(cxSDatePopupNow));
     clearButton()->setText(cxGetCalendarString(cxSDatePopupClear));
     okButton()->setText(cxGetCalendarString(cxSDatePopupOK));
-    // The time part has no caption on the screen; a screen reader names it.
-    // (Qt announces every new name, so only a changed one is set.)
-    if (const QString name = calendar_accessible::timeEditName();
-        m_timeEdit->accessibleName() != name)
-        m_timeEdit->setAccessibleName(name);
-    if (const QString name = calendar_accessible::clockName(); m_clock->accessibleName() != name)
-        m_clock->setAccessibleName(name);
 }
 
 // Metrics.

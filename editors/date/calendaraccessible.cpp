@@ -6,6 +6,7 @@
 #include "dates/datecaptions.h"
 #include "dates/datetext.h"
 #include "dates/localeformat.h"
+#include "editors/core/editaccessible.h"
 #include "editors/date/calendar.h"
 #include "platform/locale.h"
 #include "platform/translations.h"
@@ -411,6 +412,43 @@ QAccessibleInterface* DayCell::table() const {
     return m_table;
 }
 
+// The time editor of the date-and-time kind: one text object named by what it
+// holds. The date kind keeps it hidden, out of the tree; it then offers no
+// text, so that the bridge passes none of its text changes on.
+class TimeEditAccessible : public edit_accessible::EditAccessible {
+public:
+    TimeEditAccessible(TcxCustomEdit* edit, TcxCustomCalendar* calendar)
+        : EditAccessible(edit), m_calendar(calendar) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && edit()->accessibleName().isEmpty())
+            return timeEditName();
+        return EditAccessible::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        const bool text =
+            type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface;
+        if (text && m_calendar->Kind() != ckDateTime)
+            return nullptr;
+        return EditAccessible::interface_cast(type);
+    }
+
+private:
+    TcxCustomCalendar* m_calendar;
+};
+
+// The clock beside the time editor: a picture of the time (the bridge has no
+// clock role), named by what it is.
+class ClockAccessible : public QAccessibleWidget {
+public:
+    explicit ClockAccessible(TcxClock* clock) : QAccessibleWidget(clock, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return clockName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 CalendarTable* tableOf(TcxCustomCalendar* calendar) {
     return dynamic_cast<CalendarTable*>(QAccessible::queryAccessibleInterface(calendar));
 }
@@ -427,9 +465,17 @@ void sendFocus(QAccessibleInterface* target) {
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* calendar = qobject_cast<TcxCustomCalendar*>(object))
         return new CalendarTable(calendar);
-    // The clock is a picture of the time (the platform bridge has no clock role).
+    // The time part's own objects; a time editor or clock elsewhere is left to
+    // the other factories.
+    if (!object || !qobject_cast<TcxCustomCalendar*>(object->parent()))
+        return nullptr;
+    auto* owner = static_cast<TcxCustomCalendar*>(object->parent());
+    // The editor is asked for while its base classes are still being built,
+    // before it is a TcxTimeEdit: the calendar's one editor is its time editor.
+    if (auto* time = qobject_cast<TcxCustomEdit*>(object))
+        return new TimeEditAccessible(time, owner);
     if (auto* clock = qobject_cast<TcxClock*>(object))
-        return new QAccessibleWidget(clock, QAccessible::Graphic);
+        return new ClockAccessible(clock);
     return nullptr;
 }
 

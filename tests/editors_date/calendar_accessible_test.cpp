@@ -249,8 +249,17 @@ TEST_F(CalendarAccessible, ACellsActionPicksItsDayAsEnterDoes) {
 }
 
 // The date-and-time kind: the time editor and the clock are named children of
-// the table beside the buttons, and Tab reaches the time editor.
+// the table beside the buttons, and Tab reaches the time editor; the date kind
+// keeps the time editor silent.
 TEST_F(CalendarAccessible, TheTimePartIsNamedAndTabReachesIt) {
+    // The date kind hides the time editor: it is no child of the table and
+    // offers no text whose changes would be announced from outside the tree.
+    QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(cal->timeEdit());
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(table()->indexOfChild(hidden), -1);
+    EXPECT_EQ(hidden->textInterface(), nullptr);
+    EXPECT_EQ(hidden->editableTextInterface(), nullptr);
+
     cal->setKind(ckDateTime);
     cal->setDateButtons(TDateButtons{btnNow, btnClear, btnToday});
     cal->setTime(0.5);
