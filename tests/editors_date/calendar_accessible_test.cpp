@@ -1,9 +1,10 @@
 // The calendar as a screen reader meets it in process: the table named by the
 // month it shows, its caption, the arrows as named buttons that step, the
 // column headers with full weekday names and the cells with full dates in the
-// locale's calendar; the focus events while the day moves; the cell actions
-// that pick or select a day; the named time part of the date-and-time kind.
-// (The same over the real accessibility bus: tests/e2e/accessibility_e2e_test.cpp.)
+// locale's calendar; which cell has the focus while the day moves; the cell
+// actions that pick or select a day; the named time part of the date-and-time
+// kind. (The focus events and the rest over the real accessibility bus:
+// tests/e2e/accessibility_e2e_test.cpp.)
 #include "calendar_fixture.h"
 #include "editors/date/calendaraccessible.h"
 #include "editors/date/calendarpopup.h"
@@ -151,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"วันอาทิตย์", "วันจันทร์", "วันอังคาร", "วันพุธ", "วันพฤหัสบดี", "วันศุกร์", "วันเสาร์"},
                    "วันพุธที่ 12 มีนาคม พ.ศ. 2551",
                    "เมษายน 2551"},
+        // The era as the locale's dates and month-and-year caption write it
+        // ("H", not "平成").
         LocaleCase{"JapaneseEra",
                    "ja_JP@calendar=japanese",
                    "H20年3月",
