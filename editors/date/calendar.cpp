@@ -4,6 +4,7 @@
 #include "dates/datecaptions.h"
 #include "dates/datetext.h"
 #include "dates/formatcontroller.h"
+#include "editors/core/editaccessible.h"
 #include "editors/date/calendaraccessible.h"
 #include "editors/date/calendarstrings.h"
 #include "editors/date/monthlist.h"
@@ -47,9 +48,12 @@ void hLine(QPainter& canvas, int x1, int x2, int y, TColor color) {
 } // namespace
 
 TcxCustomCalendar::TcxCustomCalendar(QWidget* parent) : QWidget(parent) {
-    // Screen readers see the day grid as a table of dated cells.
+    // Screen readers see the day grid as a table of dated cells. The editors'
+    // factory goes first, so that ours, consulted before it, names the time
+    // editor.
     static const bool accessible =
-        (QAccessible::installFactory(&calendar_accessible::factory), true);
+        (QAccessible::installFactory(&edit_accessible::factory),
+         QAccessible::installFactory(&calendar_accessible::factory), true);
     Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -312,6 +316,7 @@ void TcxCustomCalendar::SetFirstDate(TDateTime date) {
     if (m_arrowsForYear && m_dates.table().Split(m_dates.firstDate()).Year != yearBefore)
         Recalculate();
     update();
+    calendar_accessible::notifyMonthShown(this);
 }
 
 void TcxCustomCalendar::SetSelectedDate(TDateTime date, bool bringIntoView) {
@@ -325,6 +330,15 @@ void TcxCustomCalendar::SetSelectedDate(TDateTime date, bool bringIntoView) {
         update();
     else
         repaintDayArea();
+    if (m_dates.firstDate() != firstBefore)
+        calendar_accessible::notifyMonthShown(this);
+    calendar_accessible::notifySelectedDay(this);
+}
+
+void TcxCustomCalendar::pickDay(TDateTime day) {
+    SetSelectedDate(day, true);
+    emit datePicked(PickedDateTime());
+    RequestClose(ccrAccept);
 }
 
 void TcxCustomCalendar::repaintDayArea() {
@@ -531,6 +545,7 @@ bool TcxCustomCalendar::focusNextPrevChild(bool next) {
     const int n = int(stops.size());
     index = (index + (next ? 1 : n - 1)) % n;
     stops[size_t(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    calendar_accessible::notifyFocusStop(this, stops[size_t(index)]);
     return true;
 }
 
@@ -605,6 +620,11 @@ void TcxCustomCalendar::changeEvent(QEvent* event) {
         Recalculate();
     }
     QWidget::changeEvent(event);
+}
+
+void TcxCustomCalendar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    calendar_accessible::notifyShown(this);
 }
 
 // Painting.

@@ -81,6 +81,9 @@ public:
     // Selects a date (NullDate for none); the owner and the keys bring its
     // month into view, a mouse selection does not.
     virtual void SetSelectedDate(TDateTime date, bool bringIntoView = true);
+    // Picks a day as Enter does: selects it, tells the owner and asks to
+    // close. A screen reader's action on a day cell comes here.
+    void pickDay(TDateTime day);
 
     // The drop-down frame's view of the calendar.
     void setDate(double date) { SetSelectedDate(date, true); }
@@ -143,6 +146,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buttonClicked(TDateButton tag);

@@ -61,6 +61,12 @@ void notifyExpandedChanged(TcxCustomDropDownEdit* edit) {
     changed.expanded = true;
     QAccessibleStateChangeEvent event(edit, changed);
     QAccessible::updateAccessibility(&event);
+    // The reader's focus was in the drop-down, while the field kept the
+    // application's focus and so announces nothing itself: it comes back here.
+    if (!edit->DroppedDown() && edit->Focused()) {
+        QAccessibleEvent focus(edit, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 } // namespace dropdown_accessible

@@ -14,7 +14,8 @@ namespace dropdown_accessible {
 // The factory for QAccessible; installed once by the first drop-down editor.
 QAccessibleInterface* factory(const QString& className, QObject* object);
 
-// Tells the accessibility bus that the drop-down opened or closed.
+// Tells the accessibility bus that the drop-down opened or closed; on closing,
+// the field that kept the focus has it again.
 void notifyExpandedChanged(TcxCustomDropDownEdit* edit);
 
 } // namespace dropdown_accessible

@@ -19,6 +19,30 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Luna precedentă</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Luna următoare</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Anul precedent</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Anul următor</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Ceas</translation>
+    </message>
 </context>
 <context>
     <name>TcxEdit</name>

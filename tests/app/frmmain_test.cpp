@@ -119,8 +119,9 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleNameAndRole) {
     ASSERT_EQ(grid->selectedCellCount(), 1);
     QAccessibleInterface* selected = grid->selectedCells().first();
     EXPECT_EQ(selected->role(), QAccessible::Cell);
-    EXPECT_EQ(selected->text(QAccessible::Name), w.dtaDataTransfer->text())
-        << "the selected day is the field's date";
+    EXPECT_EQ(w.dtaDataTransfer->text(), "1/1/2008");
+    EXPECT_EQ(selected->text(QAccessible::Name), "Tuesday, January 1, 2008")
+        << "the selected day is the field's date, written in full";
     QAccessibleTableCellInterface* selectedCell = selected->tableCellInterface();
     ASSERT_NE(selectedCell, nullptr);
     EXPECT_TRUE(selectedCell->isSelected());
@@ -139,8 +140,9 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleNameAndRole) {
         }
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 42) << "every cell its own date";
     // The calendar's buttons follow the cells and speak their captions.
+    const int lastCell = table->indexOfChild(grid->cellAt(5, 6));
     int buttons = 0;
-    for (int i = 42; i < table->childCount(); ++i) {
+    for (int i = lastCell + 1; i < table->childCount(); ++i) {
         QAccessibleInterface* b = table->child(i);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->role(), QAccessible::Button);

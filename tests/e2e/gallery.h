@@ -35,7 +35,9 @@ inline bool waitForWindowCount(qint64 pid, int n) {
 // come. The locale is ro_RO through LANG, or the one given through LC_ALL.
 class Gallery {
 public:
-    explicit Gallery(const QString& label, const QString& lcAll = {}) {
+    // extraEnv: NAME=VALUE entries put into its environment as well.
+    explicit Gallery(const QString& label, const QString& lcAll = {},
+                     const QStringList& extraEnv = {}) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display());
         env.insert("QT_QPA_PLATFORM", "xcb");
@@ -45,6 +47,8 @@ public:
         else
             env.insert("LC_ALL", lcAll);
         env.remove("LC_TIME");
+        for (const QString& entry : extraEnv)
+            env.insert(entry.section('=', 0, 0), entry.section('=', 1));
         m_process.setProcessEnvironment(env);
         const QString binary = QFileInfo(QStringLiteral(TT_BINARY))
                                    .dir()
