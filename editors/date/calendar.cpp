@@ -261,6 +261,7 @@ TcxCalendarLayout::Input TcxCustomCalendar::layoutInput() const {
     in.flat = m_flat;
     in.weekNumbers = m_weekNumbers;
     in.office11 = isOffice11();
+    in.rightToLeft = isRightToLeft();
     if (m_arrowsForYear) {
         const auto& table = m_dates.table();
         const TDateTime first = m_dates.firstDate();
@@ -563,8 +564,15 @@ bool TcxCustomCalendar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::optional<TDateTime> TcxCustomCalendar::keyTarget(const QKeyEvent* event) const {
+    int key = event->key();
+    if (isRightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    return m_dates.navigationTarget(key, event->modifiers());
+}
+
 void TcxCustomCalendar::keyPressEvent(QKeyEvent* event) {
-    if (const auto target = m_dates.navigationTarget(event->key(), event->modifiers())) {
+    if (const auto target = keyTarget(event)) {
         SetSelectedDate(*target, true);
         event->accept();
         return;
@@ -617,6 +625,8 @@ void TcxCustomCalendar::changeEvent(QEvent* event) {
         for (TcxButton* button : m_buttons)
             button->setFont(font());
         m_timeEdit->setFont(font());
+        Recalculate();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
         Recalculate();
     }
     QWidget::changeEvent(event);
@@ -679,8 +689,9 @@ void TcxCustomCalendar::paintHeader(QPainter& canvas) const {
 
     for (int i = 0; i < m_layout.arrowCount(); ++i) {
         TRect r = m_layout.arrowRect(i);
-        const bool previous =
-            i == TcxCalendarLayout::arPrevMonth || i == TcxCalendarLayout::arPrevYear;
+        // Right to left the previous arrows sit at the right and point there.
+        const bool previous = (i == TcxCalendarLayout::arPrevMonth ||
+                               i == TcxCalendarLayout::arPrevYear) != isRightToLeft();
         if (native) {
             QStyleOption option;
             option.initFrom(this);
@@ -758,19 +769,19 @@ void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
     const auto p = painter();
     const TRect grid = m_layout.gridRect();
     const TRect days = m_layout.dayArea();
-    const int cw = m_layout.columnWidth();
     const int weekStart = TcxCalendarDates::weekStart();
     TcxCustomLookAndFeelPainter::fillRect(canvas, grid, m_color);
 
-    // Weekday letters, right-aligned 3 pixels before each column's edge.
+    // Weekday letters, at the trailing edge of each column, 3 pixels before
+    // it (the painter turns AlignRight around right to left).
     canvas.setFont(font());
     canvas.setPen(rgb(clBtnText));
     const int separatorY = grid.top + m_layout.weekdayRowHeight() - 2;
     for (int c = 0; c < 7; ++c) {
         const int weekday = (weekStart + c) % 7; // 0 Sunday .. 6 Saturday
         const QString letter = WeekDayLetter(weekday == 0 ? 7 : weekday, DEFAULT_CHARSET);
-        const QRect r(days.left + c * cw, grid.top, cw - 3, separatorY - grid.top);
-        canvas.drawText(r, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, letter);
+        canvas.drawText(m_layout.weekdayLetterRect(c).toQRect(),
+                        Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, letter);
     }
     hLine(canvas, days.left, days.right, separatorY, clBtnShadow);
     hLine(canvas, days.left, days.right, separatorY + 1, clWindow);
@@ -779,7 +790,7 @@ void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
 
     const auto& table = m_dates.table();
     if (m_weekNumbers) {
-        const int x = days.left - 3; // in the middle of the 5-pixel gap
+        const int x = m_layout.weekNumberSeparatorX();
         TcxCustomLookAndFeelPainter::fillRect(canvas, {x, days.top, x + 1, days.bottom},
                                               clBtnShadow);
         canvas.setFont(weekNumberFont());
@@ -822,8 +833,8 @@ void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
             if (!m_dates.isValidDate(d))
                 continue;
             canvas.setPen(rgb(text));
-            QRect textRect = r.toQRect();
-            textRect.setRight(m_layout.cellRect(col, row).right - 1 - 3);
+            // The number's rectangle, within the frame of today.
+            const QRect textRect = r.toQRect() & m_layout.dayNumberRect(col, row).toQRect();
             canvas.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                             DayNumberText(d));
         }

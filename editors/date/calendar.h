@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class TcxMonthListBox;
 
@@ -99,6 +100,9 @@ public:
 
     const TcxCalendarLayout& layout() const { return m_layout; }
     const TcxCalendarDates& dates() const { return m_dates; }
+    // The day a navigation key moves the selection to. Right to left, Left
+    // goes forward and Right back, as the week runs.
+    std::optional<TDateTime> keyTarget(const QKeyEvent* event) const;
     // 0 none, 1 month caption, 2 year caption.
     int hotCaption() const { return m_hotCaption; }
     bool isRepeating() const { return m_repeatTimer.isActive(); }

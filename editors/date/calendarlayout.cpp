@@ -156,7 +156,7 @@ int TcxCalendarLayout::visibleButtonCount() const {
     return n;
 }
 
-TRect TcxCalendarLayout::buttonRect(int button) const {
+TRect TcxCalendarLayout::ltrButtonRect(int button) const {
     if (!isButtonVisible(button))
         return {};
     const int w = m_width;
@@ -189,7 +189,7 @@ TRect TcxCalendarLayout::buttonRect(int button) const {
     return {left, top, left + bw + 1, top + m_buttonHeight};
 }
 
-TRect TcxCalendarLayout::timeEditRect() const {
+TRect TcxCalendarLayout::ltrTimeEditRect() const {
     if (!m_input.dateTime)
         return {};
     const int m = m_timeMargin;
@@ -200,7 +200,7 @@ TRect TcxCalendarLayout::timeEditRect() const {
     return {left, top, left + m_timeEditWidth, top + m_input.timeEditHeight};
 }
 
-TRect TcxCalendarLayout::clockRect() const {
+TRect TcxCalendarLayout::ltrClockRect() const {
     if (!m_input.dateTime)
         return {};
     const int m = m_timeMargin;
@@ -211,21 +211,32 @@ TRect TcxCalendarLayout::clockRect() const {
 }
 
 int TcxCalendarLayout::timeSeparatorX() const {
-    return m_grid.right + m_columnWidth / 2 + m_horizontalOffset;
+    const int x = m_grid.right + m_columnWidth / 2 + m_horizontalOffset;
+    return m_input.rightToLeft ? m_width - 1 - x : x;
+}
+
+TRect TcxCalendarLayout::visual(const TRect& r) const {
+    if (!m_input.rightToLeft || r == TRect{})
+        return r;
+    return {m_width - r.right, r.top, m_width - r.left, r.bottom};
+}
+
+QPoint TcxCalendarLayout::ltrPoint(QPoint p) const {
+    return m_input.rightToLeft ? QPoint(m_width - 1 - p.x(), p.y()) : p;
 }
 
 int TcxCalendarLayout::weekColumnWidth() const {
     return m_input.weekNumbers ? m_weekNumberWidth + 5 : 0;
 }
 
-TRect TcxCalendarLayout::dayArea() const {
+TRect TcxCalendarLayout::ltrDayArea() const {
     const int top = m_grid.top + m_weekdayRowHeight;
     return {m_grid.left + weekColumnWidth() + m_sideWidth, top, m_grid.right - m_sideWidth,
             top + 6 * m_rowHeight};
 }
 
-TRect TcxCalendarLayout::cellRect(int col, int row) const {
-    const TRect days = dayArea();
+TRect TcxCalendarLayout::ltrCellRect(int col, int row) const {
+    const TRect days = ltrDayArea();
     const int left = days.left + col * m_columnWidth;
     const int top = days.top + row * m_rowHeight;
     return {left, top, left + m_columnWidth, top + m_rowHeight};
@@ -233,11 +244,27 @@ TRect TcxCalendarLayout::cellRect(int col, int row) const {
 
 TRect TcxCalendarLayout::weekNumberRect(int row) const {
     const int left = m_grid.left + m_sideWidth;
-    const int top = dayArea().top + row * m_rowHeight;
-    return {left, top, left + m_weekNumberWidth, top + m_rowHeight};
+    const int top = ltrDayArea().top + row * m_rowHeight;
+    return visual({left, top, left + m_weekNumberWidth, top + m_rowHeight});
 }
 
-int TcxCalendarLayout::arrowAt(QPoint p) const {
+TRect TcxCalendarLayout::weekdayLetterRect(int col) const {
+    const TRect cell = ltrCellRect(col, 0);
+    const int separatorY = m_grid.top + m_weekdayRowHeight - 2;
+    return visual({cell.left, m_grid.top, cell.right - 3, separatorY});
+}
+
+TRect TcxCalendarLayout::dayNumberRect(int col, int row) const {
+    const TRect cell = ltrCellRect(col, row);
+    return visual({cell.left, cell.top, cell.right - 3, cell.bottom});
+}
+
+int TcxCalendarLayout::weekNumberSeparatorX() const {
+    const int x = ltrDayArea().left - 3; // in the middle of the 5-pixel gap
+    return m_input.rightToLeft ? m_width - 1 - x : x;
+}
+
+int TcxCalendarLayout::ltrArrowAt(QPoint p) const {
     for (int i = 0; i < arrowCount(); ++i)
         if (contains(m_arrows[size_t(i)], p))
             return i;
@@ -245,20 +272,20 @@ int TcxCalendarLayout::arrowAt(QPoint p) const {
 }
 
 TRect TcxCalendarLayout::monthCaptionHitRect() const {
-    TRect r = m_monthCaption;
+    TRect r = monthCaptionRect();
     if (!m_input.flat || m_input.dateTime)
         r.top += 1;
     r.bottom -= 1;
     return r;
 }
 
-TcxCalendarHit TcxCalendarLayout::hitTest(QPoint p) const {
+TcxCalendarHit TcxCalendarLayout::ltrHitTest(QPoint p) const {
     if (!contains({0, 0, m_width, m_height}, p))
         return {};
-    const TRect days = dayArea();
+    const TRect days = ltrDayArea();
     if (contains(days, p))
         return {chpDay, (p.x() - days.left) / m_columnWidth, (p.y() - days.top) / m_rowHeight};
-    if (const int arrow = arrowAt(p); arrow >= 0)
+    if (const int arrow = ltrArrowAt(p); arrow >= 0)
         return {TcxCalendarHitPart(chpPrevMonth + arrow)};
     if (contains(m_monthCaption, p))
         return {chpMonthCaption};

@@ -63,6 +63,8 @@ public:
         bool flat = true;
         bool weekNumbers = false;
         bool office11 = false;
+        // Right to left: everything mirrored, the week running from the right.
+        bool rightToLeft = false;
     };
 
     TcxCalendarLayout() = default;
@@ -103,41 +105,63 @@ public:
     int height() const { return m_height; }
 
     // Rectangles, already moved by the horizontal offset (and, for the
-    // date-and-time kind, by the margin and the title).
-    const TRect& titleRect() const { return m_title; }
-    const TRect& arrowRect(int index) const { return m_arrows[size_t(index)]; }
-    const TRect& monthCaptionRect() const { return m_monthCaption; }
-    const TRect& yearCaptionRect() const { return m_yearCaption; }
-    const TRect& headerRect() const { return m_header; }
-    const TRect& gridRect() const { return m_grid; }
+    // date-and-time kind, by the margin and the title), and mirrored right to
+    // left. The arrows keep their meaning: the previous-month arrow is the
+    // rightmost one right to left. Columns are the week's days in order.
+    TRect titleRect() const { return visual(m_title); }
+    TRect arrowRect(int index) const { return visual(m_arrows[size_t(index)]); }
+    TRect monthCaptionRect() const { return visual(m_monthCaption); }
+    TRect yearCaptionRect() const { return visual(m_yearCaption); }
+    TRect headerRect() const { return visual(m_header); }
+    TRect gridRect() const { return visual(m_grid); }
     // The six day rows under the weekday row, between the week column plus a
-    // side strip on the left and a side strip on the right.
-    TRect dayArea() const;
-    TRect cellRect(int col, int row) const;
+    // side strip on the leading side and a side strip on the trailing side.
+    TRect dayArea() const { return visual(ltrDayArea()); }
+    TRect cellRect(int col, int row) const { return visual(ltrCellRect(col, row)); }
     TRect weekNumberRect(int row) const;
+    // Where a column's weekday letter goes: the column less 3 pixels at its
+    // trailing edge, above the separator line.
+    TRect weekdayLetterRect(int col) const;
+    // Where a day number goes: the cell less 3 pixels at its trailing edge.
+    TRect dayNumberRect(int col, int row) const;
+    // The x of the separator line left of the week numbers (right of them
+    // right to left).
+    int weekNumberSeparatorX() const;
     // The y of the separator above the buttons.
     int bottomSeparatorY() const { return m_height - m_bottomHeight - 1; }
     TRect todayButtonRect() const { return buttonRect(lbToday); }
     TRect clearButtonRect() const { return buttonRect(lbClear); }
     // An empty rectangle for a button that is not shown.
-    TRect buttonRect(int button) const;
+    TRect buttonRect(int button) const { return visual(ltrButtonRect(button)); }
     // The time part (date-and-time kind; empty otherwise).
-    TRect timeEditRect() const;
-    TRect clockRect() const;
+    TRect timeEditRect() const { return visual(ltrTimeEditRect()); }
+    TRect clockRect() const { return visual(ltrClockRect()); }
     // The bottom area and the x of the separator between grid and time part.
     TRect bottomAreaRect() const { return {0, m_height - m_bottomHeight, m_width, m_height}; }
     int timeSeparatorX() const;
 
     // The part under a point of the client area. Day cells take precedence,
     // then the arrows, the captions, the weekday row and the week numbers.
-    TcxCalendarHit hitTest(QPoint p) const;
+    TcxCalendarHit hitTest(QPoint p) const { return ltrHitTest(ltrPoint(p)); }
     // The arrow under a point, -1 when none.
-    int arrowAt(QPoint p) const;
+    int arrowAt(QPoint p) const { return ltrArrowAt(ltrPoint(p)); }
     // The month caption as a mouse press sees it: one pixel shorter at the
     // bottom, and at the top too when the calendar is not flat.
     TRect monthCaptionHitRect() const;
 
 private:
+    // The layout is worked out left to right; these turn its rectangles and
+    // points into what is shown, and back.
+    TRect visual(const TRect& r) const;
+    QPoint ltrPoint(QPoint p) const;
+    TRect ltrDayArea() const;
+    TRect ltrCellRect(int col, int row) const;
+    TRect ltrButtonRect(int button) const;
+    TRect ltrTimeEditRect() const;
+    TRect ltrClockRect() const;
+    int ltrArrowAt(QPoint p) const;
+    TcxCalendarHit ltrHitTest(QPoint p) const;
+
     Input m_input;
     int m_columnWidth = 0;
     int m_sideWidth = 0;

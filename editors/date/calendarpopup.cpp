@@ -34,7 +34,7 @@ void TcxPopupCalendar::RequestClose(int reason) {
 void TcxPopupCalendar::keyPressEvent(QKeyEvent* event) {
     // The keys below come after the navigation keys of the base class.
     m_internalChange = true;
-    const auto target = dates().navigationTarget(event->key(), event->modifiers());
+    const auto target = keyTarget(event);
     if (target)
         TcxCustomCalendar::SetSelectedDate(*target, true);
     m_internalChange = false;

@@ -73,9 +73,13 @@ void TcxCustomDropDownEdit::dropDownSettingsChanged() {
 }
 
 lookandfeel::TRect TcxCustomDropDownEdit::buttonRect() const {
+    return buttonSlot().bounds;
+}
+
+lookandfeel::EditButtonSlot TcxCustomDropDownEdit::buttonSlot() const {
+    // Right to left the button sits at the left, where the text ends.
     return lookandfeel::layoutEditButtons(buttonArea(rect(), borderStyle()),
-                                          {{ButtonWidth(), false}})[0]
-        .bounds;
+                                          {{ButtonWidth(), isRightToLeft()}})[0];
 }
 
 lookandfeel::TcxEditButtonPaintState TcxCustomDropDownEdit::buttonState() const {
@@ -98,14 +102,18 @@ int TcxCustomDropDownEdit::ButtonWidth() const {
 }
 
 QRect TcxCustomDropDownEdit::TextAreaRect() const {
+    const lookandfeel::TRect button = buttonRect();
+    if (isRightToLeft())
+        return QRect(QPoint(button.right + 1, kTextOffsetTop),
+                     QPoint(width() - 1 - kTextOffsetLeft, height() - 1 - kTextOffsetBottom));
     return QRect(QPoint(kTextOffsetLeft, kTextOffsetTop),
-                 QPoint(buttonRect().left - 2, height() - 1 - kTextOffsetBottom));
+                 QPoint(button.left - 2, height() - 1 - kTextOffsetBottom));
 }
 
 std::vector<lookandfeel::EditorButtonPaintInfo> TcxCustomDropDownEdit::PaintButtons() const {
     using namespace lookandfeel;
     EditorButtonPaintInfo b;
-    b.slot = layoutEditButtons(buttonArea(rect(), borderStyle()), {{ButtonWidth(), false}})[0];
+    b.slot = buttonSlot();
     b.state = buttonState();
     b.dropDownArrow = true;
     return {b};
@@ -282,7 +290,15 @@ void TcxCustomDropDownEdit::FinalizeDropDown() {
 void TcxCustomDropDownEdit::ApplyDropDownSettings() {
     const TcxCustomDropDownEditProperties& p = DropDownProperties();
     m_window->setDirection(p.direction);
-    m_window->setAlignHorz(p.PopupAlignment);
+    // Right to left the drop-down hangs from the field's right edge: the
+    // sides of the alignment swap.
+    popup::TcxPopupAlignHorz align = p.PopupAlignment;
+    if (isRightToLeft() && align != popup::TcxPopupAlignHorz::center)
+        align = align == popup::TcxPopupAlignHorz::left ? popup::TcxPopupAlignHorz::right
+                                                        : popup::TcxPopupAlignHorz::left;
+    m_window->setAlignHorz(align);
+    // The drop-down is a window of its own: it reads as its field does.
+    m_window->setLayoutDirection(layoutDirection());
     m_window->setAlignVert(p.verticalAlignment);
     TcxCustomEditPopupWindow::Settings s;
     s.autoSize = p.PopupAutoSize;

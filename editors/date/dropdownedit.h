@@ -10,6 +10,7 @@
 #pragma once
 
 #include "editors/date/dropdowneditproperties.h"
+#include "lookandfeel/editorframe.h"
 #include "lookandfeel/editstyle.h"
 #include "lookandfeel/rect.h"
 
@@ -32,6 +33,7 @@ public:
 
     // The drop-down button's rectangle in the editor.
     lookandfeel::TRect buttonRect() const;
+    lookandfeel::EditButtonSlot buttonSlot() const;
     // The drop-down button's width: the scroll-bar metric, grown with the font.
     int ButtonWidth() const;
     // The button's paint state: disabled, pressed (held down by the left

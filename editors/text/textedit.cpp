@@ -807,7 +807,7 @@ void TcxCustomTextEdit::resizeEvent(QResizeEvent* event) {
 void TcxCustomTextEdit::changeEvent(QEvent* event) {
     TcxCustomEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::StyleChange)
+        event->type() == QEvent::StyleChange || event->type() == QEvent::LayoutDirectionChange)
         LayoutInner(), update();
 }
 
