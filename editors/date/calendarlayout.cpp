@@ -18,6 +18,13 @@ bool contains(const TRect& r, QPoint p) {
 
 void TcxCalendarLayout::calculate(const Input& in) {
     m_input = in;
+    calculateMetrics();
+    calculateSize();
+    calculateRectangles();
+}
+
+void TcxCalendarLayout::calculateMetrics() {
+    const Input& in = m_input;
     const int s = in.fontSize; // points, > 0 for any usable font
     const bool dt = in.dateTime;
 
@@ -43,9 +50,12 @@ void TcxCalendarLayout::calculate(const Input& in) {
     } else {
         m_bottomHeight = mulDiv(s, 3, 4) + m_buttonHeight - 1 + m_halfFontSize;
     }
-
-    // Size.
     m_timeMargin = mulDiv(s, 3, 4);
+}
+
+void TcxCalendarLayout::calculateSize() {
+    const Input& in = m_input;
+    const bool dt = in.dateTime;
     const int m = m_timeMargin;
     m_gridWidth = weekColumnWidth() + 2 * m_sideWidth + 7 * m_columnWidth;
     m_height = m_weekdayRowHeight + 6 * m_rowHeight + m_headerHeight + 1;
@@ -66,7 +76,7 @@ void TcxCalendarLayout::calculate(const Input& in) {
         const int timeColumn = 2 * t + std::max(m_clockSide, m_timeEditWidth);
         m_width = 2 * m + m_gridWidth + m_columnWidth + timeColumn;
     }
-    const int buttonRow = m_columnWidth + visibleButtons * (m_buttonWidth + m_columnWidth);
+    const int buttonRow = m_columnWidth + visibleButtonCount() * (m_buttonWidth + m_columnWidth);
     if (buttonRow > m_width) {
         m_horizontalOffset = (buttonRow - m_width) / 2;
         if (dt)
@@ -75,8 +85,13 @@ void TcxCalendarLayout::calculate(const Input& in) {
     } else {
         m_horizontalOffset = 0;
     }
+}
 
-    // Rectangles. The Office 11 header of the date kind keeps a 2-pixel margin
+void TcxCalendarLayout::calculateRectangles() {
+    const Input& in = m_input;
+    const bool dt = in.dateTime;
+    const int m = m_timeMargin;
+    // The Office 11 header of the date kind keeps a 2-pixel margin
     // at the left, top and right; a raised (not flat) header, and every
     // date-and-time header, keeps 1 pixel for its frame.
     const bool office11Margins = in.office11 && !dt;

@@ -150,6 +150,11 @@ public:
     TRect monthCaptionHitRect() const;
 
 private:
+    // The steps of calculate: the font-derived metrics, the calendar's size
+    // and offset, then the rectangles of header and grid.
+    void calculateMetrics();
+    void calculateSize();
+    void calculateRectangles();
     // The layout is worked out left to right; these turn its rectangles and
     // points into what is shown, and back.
     TRect visual(const TRect& r) const;

@@ -185,9 +185,10 @@ TEST_F(RightToLeft, TheTimePartMovesToTheLeft) {
     EXPECT_LT(layout.timeEditRect().right, layout.gridRect().left);
     // OK, last in the row, is the leftmost button.
     for (int b : {TcxCalendarLayout::lbToday, TcxCalendarLayout::lbNow, TcxCalendarLayout::lbClear})
-        if (layout.isButtonVisible(b))
+        if (layout.isButtonVisible(b)) {
             EXPECT_LT(layout.buttonRect(TcxCalendarLayout::lbOk).left, layout.buttonRect(b).left)
                 << b;
+        }
     const int separator = layout.timeSeparatorX();
     EXPECT_GT(separator, layout.clockRect().right - 1);
     EXPECT_LT(separator, layout.gridRect().left);
