@@ -17,6 +17,7 @@
 #include "platform/locale.h"
 #include "platform/syscolors.h"
 #include "platform/workarea.h"
+#include "support/paramname.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -137,6 +138,10 @@ struct CommitCase {
     bool focused;
 };
 
+void PrintTo(const CommitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DateCommits : public DateFieldInWindow, public ::testing::WithParamInterface<CommitCase> {};
 
 TEST_P(DateCommits, TextDateEventsAndFocus) {
@@ -195,7 +200,8 @@ const CommitCase kCommits[] = {
      "Value out of bounds", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Field, DateCommits, ::testing::ValuesIn(kCommits));
+INSTANTIATE_TEST_SUITE_P(Field, DateCommits, ::testing::ValuesIn(kCommits),
+                         testsupport::NameFromSentence());
 
 } // namespace
 

@@ -58,6 +58,10 @@ struct TypingCase {
     const char* shown;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.locale << " \"" << c.typed << '"';
+}
+
 class MaskedTyping : public MaskedDateFieldTest,
                      public ::testing::WithParamInterface<TypingCase> {};
 

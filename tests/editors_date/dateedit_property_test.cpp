@@ -26,6 +26,10 @@ struct WalkCase {
     unsigned seed;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.locale << " seed " << c.seed;
+}
+
 class DateFieldWalk : public ::testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {

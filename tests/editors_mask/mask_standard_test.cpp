@@ -161,6 +161,10 @@ struct FitCase {
     bool fitsIgnoringBlanks;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << '"' << c.mask << "\" on \"" << c.text << '"';
+}
+
 class StandardFitTest : public StandardFixture, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(StandardFitTest, ChecksWholeText) {

@@ -129,6 +129,18 @@ public:
     int count = 0;
 };
 
+// The mask kind as the cases name it.
+inline const char* kindName(int kind) {
+    switch (kind) {
+    case emkRegExpr:
+        return "regexpr";
+    case emkRegExprEx:
+        return "regexprex";
+    default:
+        return "standard";
+    }
+}
+
 // Makes a real ICU locale current for the format settings and returns the
 // regular-expression date mask a format controller builds from it.
 inline QString dateMaskFor(const QString& icuLocale) {

@@ -109,6 +109,12 @@ struct InputCase {
     const char* result;
 };
 
+void PrintTo(const InputCase& c, std::ostream* os) {
+    if (*c.clipboard != '\0')
+        *os << "paste \"" << c.clipboard << "\", ";
+    *os << "keys \"" << c.keys << '"';
+}
+
 class AdapterInputTest : public AdapterTest, public ::testing::WithParamInterface<InputCase> {};
 
 TEST_P(AdapterInputTest, TakesNativeDigitsAndDropsMarks) {
@@ -153,6 +159,10 @@ struct UndoCase {
     bool canUndo;
     bool canRedo;
 };
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << "keys \"" << c.keys << '"';
+}
 
 class AdapterUndoTest : public AdapterTest, public ::testing::WithParamInterface<UndoCase> {};
 
