@@ -2,6 +2,7 @@
 // Covered by tests/platform/locale_*.cpp.
 #include "platform/locale.h"
 
+#include "civil/civildays.h"
 #include "platform/clock.h"
 #include "platform/inputtext.h"
 #include "platform/patterntokens.h"
@@ -129,20 +130,10 @@ QString separatorAfterFirstField(const QString& pattern, QStringView fieldLetter
     return fallback;
 }
 
-// Proleptic Gregorian day number from 1970-01-01 (Howard Hinnant's days_from_civil).
-long long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;                                  // [0, 399]
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1; // [0, 365]
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;          // [0, 146096]
-    return era * 146097 + doe - 719468;
-}
-
 // Noon UTC of today's local date, so that no time zone moves it to another day.
 UDate todayNoon() {
     const LocalDateTime t = now();
-    return (double(daysFromCivil(t.year, t.month, t.day)) + 0.5) * U_MILLIS_PER_DAY;
+    return (double(civil::daysFromCivil(t.year, t.month, t.day)) + 0.5) * U_MILLIS_PER_DAY;
 }
 
 // ICU reads a two-digit year into the hundred years that start 80 years before
@@ -432,7 +423,7 @@ int32_t firstListedEra(const icu::Calendar& calendar, int calendarType, int32_t 
         return 0;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> cal(calendar.clone());
-    cal->setTime((double(daysFromCivil(1873, 1, 1)) + 0.5) * U_MILLIS_PER_DAY, status);
+    cal->setTime((double(civil::daysFromCivil(1873, 1, 1)) + 0.5) * U_MILLIS_PER_DAY, status);
     const int32_t meiji = cal->get(UCAL_ERA, status);
     return U_SUCCESS(status) && meiji >= 0 && meiji < count ? meiji : 0;
 }
