@@ -143,8 +143,12 @@ std::optional<int> twoDigitYearWindowEnd(const char* icuCalendar, UDate today) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale("und");
     locale.setKeywordValue("calendar", icuCalendar, status);
+    std::unique_ptr<icu::TimeZone> gmt(icu::TimeZone::getGMT()->clone());
+    if (U_FAILURE(status) || !gmt)
+        return std::nullopt;
+    // The calendar adopts the zone, also when it fails.
     std::unique_ptr<icu::Calendar> cal(
-        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
+        icu::Calendar::createInstance(gmt.release(), locale, status));
     if (U_FAILURE(status) || !cal)
         return std::nullopt;
     cal->setTime(today, status);
@@ -159,6 +163,8 @@ std::optional<int> twoDigitYearWindowEnd(const char* icuCalendar, UDate today) {
 std::optional<int> eraYearOneOf(const icu::Calendar& calendar, int32_t era) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> cal(calendar.clone());
+    if (!cal)
+        return std::nullopt;
     cal->setTimeZone(*icu::TimeZone::getGMT());
     cal->clear();
     cal->set(UCAL_ERA, era);
@@ -423,6 +429,8 @@ int32_t firstListedEra(const icu::Calendar& calendar, int calendarType, int32_t 
         return 0;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> cal(calendar.clone());
+    if (!cal)
+        return 0;
     cal->setTime((double(civil::daysFromCivil(1873, 1, 1)) + 0.5) * U_MILLIS_PER_DAY, status);
     const int32_t meiji = cal->get(UCAL_ERA, status);
     return U_SUCCESS(status) && meiji >= 0 && meiji < count ? meiji : 0;
@@ -437,7 +445,7 @@ void readEras(const icu::DateFormatSymbols& symbols, const icu::Calendar& calend
     const icu::UnicodeString* eras = eraFieldLength == 4   ? symbols.getEraNames(count)
                                      : eraFieldLength == 5 ? symbols.getNarrowEras(count)
                                                            : symbols.getEras(count);
-    if (count <= 0)
+    if (count <= 0 || !eras)
         return;
     r.eraNames.clear();
     r.eraYearOffsets.clear();
@@ -523,24 +531,30 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
         r.language = QString::fromLatin1(requested.getLanguage());
 
     const std::string calendarName = calendarNameOf(requested);
-    r.calendarType = calendarTypeOf(calendarName);
     icu::Locale locale(requested);
     UErrorCode status = U_ZERO_ERROR;
     locale.setKeywordValue("calendar", calendarName.c_str(), status);
+    // Readings in a calendar other than the one named would not fit each other:
+    // without the keyword, the defaults stay, as for a locale ICU cannot read.
+    if (U_FAILURE(status) || locale.isBogus())
+        return r;
+    r.calendarType = calendarTypeOf(calendarName);
 
     readWeekRules(locale, r);
     auto shortDate = toSimple(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
     const QString cldrShortDate = cldrPatternOf(shortDate.get());
     readPatterns(locale, cldrShortDate, r);
     readDecimalSeparator(locale, r);
-    if (shortDate) {
-        // The format's own symbols are those of its calendar (Hebrew months,
-        // Japanese eras), unlike a DateFormatSymbols built from the locale alone.
-        const icu::DateFormatSymbols& symbols = *shortDate->getDateFormatSymbols();
-        readDesignators(symbols, r);
-        readMonthNames(symbols, r);
-        readDayNames(symbols, r);
-        readEras(symbols, *shortDate->getCalendar(), firstField(cldrShortDate, u"G").length, r);
+    // The format's own symbols are those of its calendar (Hebrew months,
+    // Japanese eras), unlike a DateFormatSymbols built from the locale alone.
+    const icu::DateFormatSymbols* symbols = shortDate ? shortDate->getDateFormatSymbols() : nullptr;
+    const icu::Calendar* calendar = shortDate ? shortDate->getCalendar() : nullptr;
+    if (symbols) {
+        readDesignators(*symbols, r);
+        readMonthNames(*symbols, r);
+        readDayNames(*symbols, r);
+        if (calendar)
+            readEras(*symbols, *calendar, firstField(cldrShortDate, u"G").length, r);
     }
     readTwoDigitYearWindows(calendarName, r);
     return r;
