@@ -37,8 +37,6 @@ protected:
     void SetUp() override {
         saved = platform::currentLocale();
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu("ro_RO"));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setWorkAreaProvider([](const QPoint&) { return QRect(0, 0, 1280, 1024); });
         platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
         platform::setBeepHook([this] { ++beeps; });
@@ -72,8 +70,6 @@ protected:
         platform::setClock({});
         platform::setWorkAreaProvider({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     QLineEdit* inner() const { return edit->innerEdit(); }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {

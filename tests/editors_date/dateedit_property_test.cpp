@@ -35,8 +35,6 @@ protected:
     void SetUp() override {
         saved = platform::currentLocale();
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu(GetParam().locale));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
         platform::setExceptionHandler([this](std::exception_ptr) { ++refusals; });
     }
@@ -44,8 +42,6 @@ protected:
         platform::setExceptionHandler({});
         platform::setClock({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     platform::LocaleSettings saved;
     int refusals = 0;

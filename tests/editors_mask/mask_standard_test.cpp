@@ -25,7 +25,6 @@ protected:
         locale.dateSeparator = date;
         locale.timeSeparator = time;
         platform::setCurrentLocale(locale);
-        readFormatSettings();
     }
 };
 

@@ -145,7 +145,6 @@ inline const char* kindName(int kind) {
 // regular-expression date mask a format controller builds from it.
 inline QString dateMaskFor(const QString& icuLocale) {
     platform::setCurrentLocale(platform::LocaleSettings::fromIcu(icuLocale));
-    readFormatSettings();
     TcxFormatController controller;
     return controller.RegExprDateMask();
 }
@@ -158,7 +157,6 @@ protected:
     }
     void TearDown() override {
         platform::setCurrentLocale(m_saved);
-        readFormatSettings();
         cxResetResourceStrings();
     }
 

@@ -29,7 +29,6 @@ protected:
         platform::LocaleSettings locale;
         locale.dateSeparator = QStringLiteral("/");
         platform::setCurrentLocale(locale);
-        readFormatSettings();
         m_edit = std::make_unique<QLineEdit>();
         m_adapter = new TcxMaskLineEditAdapter(m_edit.get());
         auto mode = std::make_unique<TcxMaskEditRegExprExMode>(m_adapter);
@@ -42,7 +41,6 @@ protected:
     void TearDown() override {
         m_edit.reset();
         platform::setCurrentLocale(m_saved);
-        readFormatSettings();
     }
 
     // Plays a script of keys: characters are typed; {Z} Ctrl+Z, {SZ}
