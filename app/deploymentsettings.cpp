@@ -67,6 +67,41 @@ std::optional<int> parsePort(std::string_view s) {
     return port;
 }
 
+// The name of a "[section]" header line, lowered; nothing when the line has
+// no "]" or text other than a comment after it.
+std::optional<std::string> sectionHeader(std::string_view line) {
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view rest = trim(line.substr(close + 1));
+    if (!rest.empty() && rest.front() != ';')
+        return std::nullopt;
+    return lower(trim(line.substr(1, close - 1)));
+}
+
+// The value of an entry from what follows its "=": a quoted value is what
+// stands between the quotes (nothing when the quote is not closed or text
+// other than a comment follows it); an unquoted one ends at a comment, which
+// starts with ";" at the start or after a blank.
+std::optional<std::string> entryValue(std::string_view raw) {
+    if (!raw.empty() && raw.front() == '"') {
+        const size_t close = raw.find('"', 1);
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view rest = trim(raw.substr(close + 1));
+        if (!rest.empty() && rest.front() != ';')
+            return std::nullopt;
+        return std::string(raw.substr(1, close - 1));
+    }
+    size_t cut = raw.size();
+    for (size_t i = 0; i < raw.size(); ++i)
+        if (raw[i] == ';' && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t')) {
+            cut = i;
+            break;
+        }
+    return std::string(trim(raw.substr(0, cut)));
+}
+
 std::string where(const fs::path& path, int line) {
     return path.string() + " (line " + std::to_string(line) + ")";
 }
@@ -209,16 +244,14 @@ DeploymentSettings DeploymentSettings::parse(std::string_view text, const fs::pa
         if (line.empty() || line.front() == ';' || line.front() == '#')
             continue;
         if (line.front() == '[') {
-            const size_t close = line.find(']');
-            const std::string_view rest =
-                close == std::string_view::npos ? std::string_view() : trim(line.substr(close + 1));
-            if (close == std::string_view::npos || (!rest.empty() && rest.front() != ';')) {
+            const std::optional<std::string> header = sectionHeader(line);
+            if (!header) {
                 s.m_problems.push_back("Line " + std::to_string(lineNumber) + " of " +
                                        path.string() + " is not a valid [section] header");
                 sectionKnown = false;
                 continue;
             }
-            section = lower(trim(line.substr(1, close - 1)));
+            section = *header;
             sectionKnown = section == "database" || section == "transfer";
             if (!sectionKnown)
                 s.m_problems.push_back("Unknown section [" + section + "] in " +
@@ -232,74 +265,59 @@ DeploymentSettings DeploymentSettings::parse(std::string_view text, const fs::pa
             continue;
         }
         const std::string key = lower(trim(line.substr(0, eq)));
-        std::string_view raw = trim(line.substr(eq + 1));
-        std::string value;
-        if (!raw.empty() && raw.front() == '"') {
-            const size_t close = raw.find('"', 1);
-            const std::string_view rest =
-                close == std::string_view::npos ? std::string_view() : trim(raw.substr(close + 1));
-            if (close == std::string_view::npos || (!rest.empty() && rest.front() != ';')) {
-                s.m_problems.push_back("The value of " + key + " in " + where(path, lineNumber) +
-                                       " has an unclosed quote or text after its closing quote");
-                continue;
-            }
-            value = raw.substr(1, close - 1);
-        } else {
-            // A comment starts with ";" at the start or after a blank.
-            size_t cut = raw.size();
-            for (size_t i = 0; i < raw.size(); ++i)
-                if (raw[i] == ';' && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t')) {
-                    cut = i;
-                    break;
-                }
-            value = trim(raw.substr(0, cut));
+        const std::optional<std::string> value = entryValue(trim(line.substr(eq + 1)));
+        if (!value) {
+            s.m_problems.push_back("The value of " + key + " in " + where(path, lineNumber) +
+                                   " has an unclosed quote or text after its closing quote");
+            continue;
         }
         if (section.empty()) {
             s.m_problems.push_back("The entry " + key + " in " + where(path, lineNumber) +
                                    " is outside [database] and [transfer]");
             continue;
         }
-        if (!sectionKnown)
-            continue;
-        const std::string qualified = section + "." + key;
-        if (hasControlCharacter(value)) {
-            s.m_problems.push_back("The value of " + key + " in [" + section + "] of " +
-                                   where(path, lineNumber) + " holds a control character");
-            continue;
-        }
-        if (qualified == "database.server") {
-            if (value.empty())
-                continue;
-            if (!isHost(value))
-                s.m_problems.push_back("The server in " + where(path, lineNumber) +
-                                       " is not a host name or address");
-            else
-                s.m_server = value;
-        } else if (qualified == "database.port") {
-            if (auto port = parsePort(value))
-                s.m_port = *port;
-            else
-                s.m_problems.push_back("The port in " + where(path, lineNumber) +
-                                       " must be a whole number from 1 to 65535");
-        } else if (qualified == "database.user") {
-            if (value.empty())
-                s.m_problems.push_back("The database user in " + where(path, lineNumber) +
-                                       " is empty");
-            else
-                s.m_databaseUser = value;
-        } else if (qualified == "database.password") {
-            s.m_databasePassword = value;
-        } else if (qualified == "transfer.user") {
-            s.m_transferUser = value;
-        } else if (qualified == "transfer.password") {
-            s.m_transferPassword = value;
-        } else {
-            s.m_problems.push_back("Unknown entry " + key + " in [" + section + "] of " +
-                                   where(path, lineNumber));
-        }
+        if (sectionKnown)
+            s.takeEntry(section, key, *value, where(path, lineNumber));
     }
     s.finish();
     return s;
+}
+
+// One entry of a known section; `at` says where it stands for the problems.
+void DeploymentSettings::takeEntry(const std::string& section, const std::string& key,
+                                   const std::string& value, const std::string& at) {
+    if (hasControlCharacter(value)) {
+        m_problems.push_back("The value of " + key + " in [" + section + "] of " + at +
+                             " holds a control character");
+        return;
+    }
+    const std::string qualified = section + "." + key;
+    if (qualified == "database.server") {
+        if (value.empty())
+            return;
+        if (!isHost(value))
+            m_problems.push_back("The server in " + at + " is not a host name or address");
+        else
+            m_server = value;
+    } else if (qualified == "database.port") {
+        if (auto port = parsePort(value))
+            m_port = *port;
+        else
+            m_problems.push_back("The port in " + at + " must be a whole number from 1 to 65535");
+    } else if (qualified == "database.user") {
+        if (value.empty())
+            m_problems.push_back("The database user in " + at + " is empty");
+        else
+            m_databaseUser = value;
+    } else if (qualified == "database.password") {
+        m_databasePassword = value;
+    } else if (qualified == "transfer.user") {
+        m_transferUser = value;
+    } else if (qualified == "transfer.password") {
+        m_transferPassword = value;
+    } else {
+        m_problems.push_back("Unknown entry " + key + " in [" + section + "] of " + at);
+    }
 }
 
 void DeploymentSettings::finish() {

@@ -67,6 +67,8 @@ public:
     void check() const;
 
 private:
+    void takeEntry(const std::string& section, const std::string& key, const std::string& value,
+                   const std::string& at);
     void finish();
 
     std::filesystem::path m_path;

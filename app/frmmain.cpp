@@ -93,6 +93,35 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     Q_UNUSED(accessible);
     setWindowTitle(QStringLiteral("Transfer TALVON -----> TALVON-Export"));
 
+    setUpFontAndColours(screenDpi);
+    // Children in creation order; the order of the windowed ones is the tab order.
+    createLabels();
+    createDateField();
+    createStatusBar();
+    btnIesiri = new QPushButton(QStringLiteral("Transfera inregistrarile"), this);
+    btnIesiri->setObjectName(QStringLiteral("btnIesiri"));
+    btnIesiri->setAutoDefault(false);
+    btnIesiri->setDefault(false);
+    btnIesiri->setFocusPolicy(Qt::StrongFocus);
+    btnIesiri->setGeometry(scaled(kButton.left), scaled(kButton.top), scaled(kButton.width),
+                           scaled(kButton.height));
+    btnIesiri->installEventFilter(this);
+    connect(btnIesiri, &QPushButton::clicked, this, &TfrmMain::pressed);
+
+    setTabOrder(dtaDataTransfer, btnIesiri);
+
+    connTalvonExport = createConnTalvonExport(m_settings);
+    cmdTransfer = createCmdTransfer(*connTalvonExport);
+
+    resize(scaled(kClientWidth), scaled(kClientHeight));
+    layoutStatusBar();
+    // With no control focused yet, activation gives the focus to the first
+    // tab stop, which selects its whole text: typing replaces the date.
+    dtaDataTransfer->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's font at the screen's resolution, and its colours.
+void TfrmMain::setUpFontAndColours(int screenDpi) {
     if (screenDpi <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         screenDpi = screen ? int(std::lround(screen->logicalDotsPerInchY())) : kStoredPixelsPerInch;
@@ -110,12 +139,10 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     pal.setColor(QPalette::WindowText, platform::colorToRgb(platform::clWindowText));
     setPalette(pal);
     setAutoFillBackground(true);
+}
 
-    // Children in creation order; the order of the windowed ones is the tab order.
-    auto place = [this](QWidget* w, const StoredBounds& b, int height) {
-        w->setGeometry(scaled(b.left), scaled(b.top), scaled(b.width), height);
-    };
-
+// The prompt and the version, each as wide as its caption.
+void TfrmMain::createLabels() {
     Label2 = new QLabel(QStringLiteral("Se transfera datele de la: "), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label1 = new QLabel(QStringLiteral("Ver. 2009.01.29"), this);
@@ -127,10 +154,14 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
         label->move(scaled(bounds.left), scaled(bounds.top));
         label->resize(label->fontMetrics().horizontalAdvance(label->text()), m_textHeight);
     }
+}
 
+// The transfer date, loaded with the stored value and named by its prompt.
+void TfrmMain::createDateField() {
     dtaDataTransfer = new TcxDateEdit(this);
     dtaDataTransfer->setObjectName(QStringLiteral("dtaDataTransfer"));
-    place(dtaDataTransfer, kDateEdit, dtaDataTransfer->sizeHint().height());
+    dtaDataTransfer->setGeometry(scaled(kDateEdit.left), scaled(kDateEdit.top),
+                                 scaled(kDateEdit.width), dtaDataTransfer->sizeHint().height());
     // The stored value is loaded as the layout loads it: no change events.
     dtaDataTransfer->BeginLoading();
     dtaDataTransfer->setEditValue(TcxDateValue{kStartDate});
@@ -141,7 +172,9 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     const QString fieldName = Label2->text().trimmed();
     dtaDataTransfer->setAccessibleName(fieldName);
     dtaDataTransfer->innerEdit()->setAccessibleName(fieldName);
+}
 
+void TfrmMain::createStatusBar() {
     stsBar = new QStatusBar(this);
     stsBar->setObjectName(QStringLiteral("stsBar"));
     stsBar->setSizeGripEnabled(true);
@@ -152,26 +185,6 @@ TfrmMain::TfrmMain(DeploymentSettings settings, int screenDpi, QWidget* parent)
     barPalette.setColor(QPalette::WindowText, platform::colorToRgb(platform::clBtnText));
     stsBar->setPalette(barPalette);
     stsBar->setAutoFillBackground(true);
-
-    btnIesiri = new QPushButton(QStringLiteral("Transfera inregistrarile"), this);
-    btnIesiri->setObjectName(QStringLiteral("btnIesiri"));
-    btnIesiri->setAutoDefault(false);
-    btnIesiri->setDefault(false);
-    btnIesiri->setFocusPolicy(Qt::StrongFocus);
-    place(btnIesiri, kButton, scaled(kButton.height));
-    btnIesiri->installEventFilter(this);
-    connect(btnIesiri, &QPushButton::clicked, this, &TfrmMain::pressed);
-
-    setTabOrder(dtaDataTransfer, btnIesiri);
-
-    connTalvonExport = createConnTalvonExport(m_settings);
-    cmdTransfer = createCmdTransfer(*connTalvonExport);
-
-    resize(scaled(kClientWidth), scaled(kClientHeight));
-    layoutStatusBar();
-    // With no control focused yet, activation gives the focus to the first
-    // tab stop, which selects its whole text: typing replaces the date.
-    dtaDataTransfer->setFocus(Qt::OtherFocusReason);
 }
 
 TfrmMain::~TfrmMain() {

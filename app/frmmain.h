@@ -64,6 +64,10 @@ private:
     void runBlocking(const std::function<void()>& call) override;
     void pressed();
     void layoutStatusBar();
+    void setUpFontAndColours(int screenDpi);
+    void createLabels();
+    void createDateField();
+    void createStatusBar();
 
     DeploymentSettings m_settings;
     int m_textHeight = 13;

@@ -1,6 +1,7 @@
 // A date value as a calendar timestamp.
 #include "data/datevalue.h"
 
+#include "civil/civildays.h"
 #include "data/odbc/returncodes.h"
 #include "data/oleexception.h"
 
@@ -16,20 +17,6 @@ constexpr long long kMsPerDay = 86'400'000;
 // Far beyond any calendar date the server stores (about 27 000 years).
 constexpr double kLimit = 10'000'000.0;
 
-// Days since 1970-01-01 to a proleptic Gregorian date, after H. Hinnant's
-// civil_from_days: eras of 400 years (146 097 days) starting on 1 March.
-void civilFromDays(long long z, int& y, int& m, int& d) {
-    z += 719468;                                              // days since 0000-03-01
-    const long long era = (z >= 0 ? z : z - 146096) / 146097; // floor division
-    const long long doe = z - era * 146097;                   // [0, 146096]
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
-    const long long mp = (5 * doy + 2) / 153;           // [0, 11], March = 0
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1); // [1, 31]
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);    // [1, 12]
-    y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-}
-
 } // namespace
 
 odbc::Timestamp dateValueToTimestamp(double value) {
@@ -42,7 +29,10 @@ odbc::Timestamp dateValueToTimestamp(double value) {
     if (ms >= kMsPerDay)
         ms = kMsPerDay - 1;
     odbc::Timestamp t;
-    civilFromDays(static_cast<long long>(days) + kEpochShift, t.year, t.month, t.day);
+    const civil::CivilDate date = civil::civilFromDays(static_cast<long long>(days) + kEpochShift);
+    t.year = static_cast<int>(date.year); // within kLimit, so within int
+    t.month = date.month;
+    t.day = date.day;
     t.hour = static_cast<int>(ms / 3'600'000);
     t.minute = static_cast<int>(ms / 60'000 % 60);
     t.second = static_cast<int>(ms / 1000 % 60);

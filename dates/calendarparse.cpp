@@ -172,32 +172,44 @@ private:
     qsizetype m_pos;
 };
 
-} // namespace
-
-static TDateTime localeCalendarTextToDate(const QString& text) {
-    const platform::LocaleSettings& locale = platform::currentLocale();
-    const auto table = CreateLocaleCalendarTable();
-    const QString pattern = locale.shortDatePattern.trimmed();
-    const QString separator =
-        locale.dateSeparator.isEmpty() ? QStringLiteral("/") : locale.dateSeparator;
-
-    // Era: a name in front of the digits when the pattern starts with one.
+// Where the date's digits start, and the offset of the era they count in, for
+// a pattern that starts with an era name ("gg y/M/d") or counts its years in
+// the locale's first era ("ee/MM/dd").
+struct LeadingEra {
     int offset = 0;
     qsizetype start = 0;
+};
+
+LeadingEra leadingEra(const QString& text, const QString& pattern,
+                      const platform::LocaleSettings& locale) {
+    LeadingEra era;
     if (pattern.startsWith(u'g', Qt::CaseInsensitive)) {
-        while (start < text.size() && !text[start].isDigit())
-            ++start;
-        const QString name = text.left(start).trimmed();
+        while (era.start < text.size() && !text[era.start].isDigit())
+            ++era.start;
+        const QString name = text.left(era.start).trimmed();
         if (!name.isEmpty()) {
-            const int era = eraIndexOf(name, locale);
-            if (era < 0)
+            const int index = eraIndexOf(name, locale);
+            if (index < 0)
                 fail(text);
-            offset = eraOffset(locale, era);
+            era.offset = eraOffset(locale, index);
         }
     } else if (pattern.contains(u'e', Qt::CaseInsensitive)) {
-        offset = eraOffset(locale, 0);
+        era.offset = eraOffset(locale, 0);
     }
+    return era;
+}
 
+// The day, month and year of a date text as the pattern orders them, and the
+// text after them.
+struct DateTexts {
+    QString day;
+    QString month;
+    QString year;
+    QString rest;
+};
+
+DateTexts dateTexts(const QString& text, qsizetype start, const QString& pattern,
+                    const QString& separator, const TcxCustomCalendarTable& table) {
     Tokens tokens(text, start);
     QString first = tokens.upTo(separator);
     QString second = tokens.upTo(separator);
@@ -219,7 +231,7 @@ static TDateTime localeCalendarTextToDate(const QString& text) {
             const QString joined =
                 order == Order::monthDayYear ? first + u' ' + second : second + u' ' + third;
             const QString yearAfterJoin = order == Order::yearMonthDay ? first : fourth;
-            if (!next.isDigit() || isMonthName(*table, joined, yearAfterJoin)) {
+            if (!next.isDigit() || isMonthName(table, joined, yearAfterJoin)) {
                 if (order == Order::monthDayYear) {
                     first = joined;
                     second = third;
@@ -231,52 +243,75 @@ static TDateTime localeCalendarTextToDate(const QString& text) {
         }
     }
     third = withoutTrailingLiteral(third, pattern, separator);
-    QString dayText, monthText, yearText;
+    DateTexts texts;
     switch (order) {
     case Order::dayMonthYear:
-        dayText = first, monthText = second, yearText = third;
+        texts.day = first, texts.month = second, texts.year = third;
         break;
     case Order::yearMonthDay:
-        yearText = first, monthText = second, dayText = third;
+        texts.year = first, texts.month = second, texts.day = third;
         break;
     case Order::monthDayYear:
-        monthText = first, dayText = second, yearText = third;
+        texts.month = first, texts.day = second, texts.year = third;
         break;
     }
+    texts.rest = tokens.rest();
+    return texts;
+}
 
-    QString rest = tokens.rest();
-    // Patterns that write the era after the date ("M/d/yyyy g"): its name, when
-    // there, says which era the year counts in.
-    if (!pattern.startsWith(u'g', Qt::CaseInsensitive) && pattern.contains(u'g')) {
-        for (int k = 0; k < std::min<int>(int(locale.eraNames.size()), maxEras); ++k) {
-            const QString name = locale.eraNames[k].trimmed();
-            if (!name.isEmpty() && rest.startsWith(name, Qt::CaseInsensitive)) {
-                rest = rest.mid(name.size()).trimmed();
-                offset = eraOffset(locale, k);
-                break;
-            }
+// Patterns that write the era after the date ("M/d/yyyy g"): its name, when
+// there, is taken off `rest` and says which era the year counts in.
+void takeTrailingEra(QString& rest, const QString& pattern, const platform::LocaleSettings& locale,
+                     int& offset) {
+    if (pattern.startsWith(u'g', Qt::CaseInsensitive) || !pattern.contains(u'g'))
+        return;
+    for (int k = 0; k < std::min<int>(int(locale.eraNames.size()), maxEras); ++k) {
+        const QString name = locale.eraNames[k].trimmed();
+        if (!name.isEmpty() && rest.startsWith(name, Qt::CaseInsensitive)) {
+            rest = rest.mid(name.size()).trimmed();
+            offset = eraOffset(locale, k);
+            return;
         }
     }
+}
+
+// The time of day after the date, when there is one.
+void readTimeOfDay(const QString& rest, const QString& text, TcxEraDateTime& r) {
+    if (rest.isEmpty())
+        return;
+    int hours, minutes, seconds, ms;
+    if (!tryRuntimeStrToTime(rest, hours, minutes, seconds, ms))
+        fail(text);
+    r.Hours = std::uint8_t(hours);
+    r.Minutes = std::uint8_t(minutes);
+    r.Seconds = std::uint8_t(seconds);
+    r.Milliseconds = std::uint16_t(ms);
+}
+
+} // namespace
+
+static TDateTime localeCalendarTextToDate(const QString& text) {
+    const platform::LocaleSettings& locale = platform::currentLocale();
+    const auto table = CreateLocaleCalendarTable();
+    const QString pattern = locale.shortDatePattern.trimmed();
+    const QString separator =
+        locale.dateSeparator.isEmpty() ? QStringLiteral("/") : locale.dateSeparator;
+
+    const LeadingEra era = leadingEra(text, pattern, locale);
+    int offset = era.offset;
+    DateTexts texts = dateTexts(text, era.start, pattern, separator, *table);
+    takeTrailingEra(texts.rest, pattern, locale, offset);
 
     TcxEraDateTime r;
-    r.Year = table->ParseYear(yearText);
-    r.Month = table->ParseMonth(r.Year, monthText);
-    r.Day = table->ParseDay(dayText);
+    r.Year = table->ParseYear(texts.year);
+    r.Month = table->ParseMonth(r.Year, texts.month);
+    r.Day = table->ParseDay(texts.day);
     r.Era = table->EraAt(offset + 1);
     // The locale may know eras the table does not (Reiwa after Heisei): the year is
     // counted from the locale's era start, then in the table's era holding it.
     if (offset != 0 && r.Era >= 0 && r.Era < table->Eras().Count())
         r.Year += offset - 1 - table->Eras()[r.Era].YearShift();
-
-    if (!rest.isEmpty()) {
-        int hours, minutes, seconds, ms;
-        if (!tryRuntimeStrToTime(rest, hours, minutes, seconds, ms))
-            fail(text);
-        r.Hours = std::uint8_t(hours);
-        r.Minutes = std::uint8_t(minutes);
-        r.Seconds = std::uint8_t(seconds);
-        r.Milliseconds = std::uint16_t(ms);
-    }
+    readTimeOfDay(texts.rest, text, r);
     // The tables compose an impossible record as their first date; a mistyped
     // day must not turn into that date.
     if (!table->DayInRange(r.Era, r.Year, r.Month, r.Day))

@@ -2,6 +2,7 @@
 // Covered by tests/dates/cal_datevalue.cpp.
 #include "dates/datevalue.h"
 
+#include "civil/civildays.h"
 #include "dates/converterror.h"
 
 #include <cmath>
@@ -9,34 +10,12 @@
 namespace dates {
 namespace {
 
-// 1899-12-30 counted from 1970-01-01, the origin of the civil-day algorithm below.
+// 1899-12-30 counted from 1970-01-01, the origin of the civil day numbers.
 constexpr std::int64_t unixDayOfZero = -25569;
 // 0001-01-01 as a day number; the runtime decomposes nothing before it.
 constexpr std::int64_t firstRuntimeDay = -693593;
 // Far beyond every calendar's range, small enough that day arithmetic cannot overflow.
 constexpr double daySaturation = 1e12;
-
-// Howard Hinnant's days_from_civil: proleptic Gregorian, any year, 400-year eras.
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;                                  // 0..399
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1; // 0..365
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;          // 0..146096
-    return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;                                      // 0..146096
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // 0..399
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // 0..365
-    const std::int64_t mp = (5 * doy + 2) / 153;                                    // 0..11
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = yoe + era * 400 + (m <= 2);
-}
 
 } // namespace
 
@@ -83,11 +62,14 @@ std::int64_t gregorianDayNumber(std::int64_t year, int month, int day) {
     std::int64_t m0 = month - 1;
     year += m0 >= 0 ? m0 / 12 : (m0 - 11) / 12;
     m0 = ((m0 % 12) + 12) % 12;
-    return daysFromCivil(year, static_cast<int>(m0 + 1), 1) + (day - 1) - unixDayOfZero;
+    return civil::daysFromCivil(year, static_cast<int>(m0 + 1), 1) + (day - 1) - unixDayOfZero;
 }
 
 void gregorianFromDayNumber(std::int64_t day, std::int64_t& year, int& month, int& dayOfMonth) {
-    civilFromDays(day + unixDayOfZero, year, month, dayOfMonth);
+    const civil::CivilDate date = civil::civilFromDays(day + unixDayOfZero);
+    year = date.year;
+    month = date.month;
+    dayOfMonth = date.day;
 }
 
 bool tryEncodeDate(int year, int month, int day, TDateTime& result) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lookandfeel/containerstyle.h"
+#include "lookandfeel/popupborderstyle.h"
 
 namespace lookandfeel {
 
@@ -15,7 +16,6 @@ enum TcxEditButtonTransparency {
     ebtHideInactive,
     ebtHideUnselected
 };
-enum TcxEditPopupBorderStyle { epbsDefault, epbsSingle, epbsFrame3D, epbsFlat };
 enum TcxDirection { dirNone, dirLeft, dirRight, dirUp, dirDown };
 using TcxEditGradientDirection = TcxDirection;
 

@@ -2,6 +2,7 @@
 // Covered by tests/platform/locale_*.cpp.
 #include "platform/locale.h"
 
+#include "civil/civildays.h"
 #include "platform/clock.h"
 #include "platform/inputtext.h"
 #include "platform/patterntokens.h"
@@ -129,20 +130,10 @@ QString separatorAfterFirstField(const QString& pattern, QStringView fieldLetter
     return fallback;
 }
 
-// Proleptic Gregorian day number from 1970-01-01 (Howard Hinnant's days_from_civil).
-long long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;                                  // [0, 399]
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1; // [0, 365]
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;          // [0, 146096]
-    return era * 146097 + doe - 719468;
-}
-
 // Noon UTC of today's local date, so that no time zone moves it to another day.
 UDate todayNoon() {
     const LocalDateTime t = now();
-    return (double(daysFromCivil(t.year, t.month, t.day)) + 0.5) * U_MILLIS_PER_DAY;
+    return (double(civil::daysFromCivil(t.year, t.month, t.day)) + 0.5) * U_MILLIS_PER_DAY;
 }
 
 // ICU reads a two-digit year into the hundred years that start 80 years before
@@ -152,8 +143,12 @@ std::optional<int> twoDigitYearWindowEnd(const char* icuCalendar, UDate today) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale("und");
     locale.setKeywordValue("calendar", icuCalendar, status);
+    std::unique_ptr<icu::TimeZone> gmt(icu::TimeZone::getGMT()->clone());
+    if (U_FAILURE(status) || !gmt)
+        return std::nullopt;
+    // The calendar adopts the zone, also when it fails.
     std::unique_ptr<icu::Calendar> cal(
-        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
+        icu::Calendar::createInstance(gmt.release(), locale, status));
     if (U_FAILURE(status) || !cal)
         return std::nullopt;
     cal->setTime(today, status);
@@ -168,6 +163,8 @@ std::optional<int> twoDigitYearWindowEnd(const char* icuCalendar, UDate today) {
 std::optional<int> eraYearOneOf(const icu::Calendar& calendar, int32_t era) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> cal(calendar.clone());
+    if (!cal)
+        return std::nullopt;
     cal->setTimeZone(*icu::TimeZone::getGMT());
     cal->clear();
     cal->set(UCAL_ERA, era);
@@ -432,7 +429,9 @@ int32_t firstListedEra(const icu::Calendar& calendar, int calendarType, int32_t 
         return 0;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> cal(calendar.clone());
-    cal->setTime((double(daysFromCivil(1873, 1, 1)) + 0.5) * U_MILLIS_PER_DAY, status);
+    if (!cal)
+        return 0;
+    cal->setTime((double(civil::daysFromCivil(1873, 1, 1)) + 0.5) * U_MILLIS_PER_DAY, status);
     const int32_t meiji = cal->get(UCAL_ERA, status);
     return U_SUCCESS(status) && meiji >= 0 && meiji < count ? meiji : 0;
 }
@@ -446,7 +445,7 @@ void readEras(const icu::DateFormatSymbols& symbols, const icu::Calendar& calend
     const icu::UnicodeString* eras = eraFieldLength == 4   ? symbols.getEraNames(count)
                                      : eraFieldLength == 5 ? symbols.getNarrowEras(count)
                                                            : symbols.getEras(count);
-    if (count <= 0)
+    if (count <= 0 || !eras)
         return;
     r.eraNames.clear();
     r.eraYearOffsets.clear();
@@ -532,24 +531,30 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
         r.language = QString::fromLatin1(requested.getLanguage());
 
     const std::string calendarName = calendarNameOf(requested);
-    r.calendarType = calendarTypeOf(calendarName);
     icu::Locale locale(requested);
     UErrorCode status = U_ZERO_ERROR;
     locale.setKeywordValue("calendar", calendarName.c_str(), status);
+    // Readings in a calendar other than the one named would not fit each other:
+    // without the keyword, the defaults stay, as for a locale ICU cannot read.
+    if (U_FAILURE(status) || locale.isBogus())
+        return r;
+    r.calendarType = calendarTypeOf(calendarName);
 
     readWeekRules(locale, r);
     auto shortDate = toSimple(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
     const QString cldrShortDate = cldrPatternOf(shortDate.get());
     readPatterns(locale, cldrShortDate, r);
     readDecimalSeparator(locale, r);
-    if (shortDate) {
-        // The format's own symbols are those of its calendar (Hebrew months,
-        // Japanese eras), unlike a DateFormatSymbols built from the locale alone.
-        const icu::DateFormatSymbols& symbols = *shortDate->getDateFormatSymbols();
-        readDesignators(symbols, r);
-        readMonthNames(symbols, r);
-        readDayNames(symbols, r);
-        readEras(symbols, *shortDate->getCalendar(), firstField(cldrShortDate, u"G").length, r);
+    // The format's own symbols are those of its calendar (Hebrew months,
+    // Japanese eras), unlike a DateFormatSymbols built from the locale alone.
+    const icu::DateFormatSymbols* symbols = shortDate ? shortDate->getDateFormatSymbols() : nullptr;
+    const icu::Calendar* calendar = shortDate ? shortDate->getCalendar() : nullptr;
+    if (symbols) {
+        readDesignators(*symbols, r);
+        readMonthNames(*symbols, r);
+        readDayNames(*symbols, r);
+        if (calendar)
+            readEras(*symbols, *calendar, firstField(cldrShortDate, u"G").length, r);
     }
     readTwoDigitYearWindows(calendarName, r);
     return r;

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <array>
+#include <map>
 #include <unicode/uvernum.h>
 
 namespace platform {
@@ -20,15 +22,95 @@ constexpr quint32 kMagic = 0x54544C43; // "TTLC"
 // every change of what is read). 2: the reader's name is kept.
 constexpr quint32 kFormat = 2;
 
-template <class Array> void writeArray(QDataStream& out, const Array& a) {
-    for (const QString& s : a)
-        out << s;
+// The file's fields after its key, in file order, for writing and for reading:
+// one list, so the two directions cannot drift apart. `io` is a FieldWriter or
+// a FieldReader; `s` const or not to match.
+template <class Io, class Settings> void visitFields(Io& io, Settings& s) {
+    io(s.language);
+    io(s.shortDatePattern);
+    io(s.longDatePattern);
+    io(s.shortTimePattern);
+    io(s.longTimePattern);
+    io(s.yearMonthPattern);
+    io(s.dateSeparator);
+    io(s.timeSeparator);
+    io(s.decimalSeparator);
+    io(s.amDesignator);
+    io(s.pmDesignator);
+    io(s.hourLeadingZero);
+    io(s.hour24);
+    io(s.ampmPrecedesTime);
+    io(s.shortMonthNames);
+    io(s.longMonthNames);
+    io(s.shortMonthNamesLeap);
+    io(s.longMonthNamesLeap);
+    io(s.shortDayNames);
+    io(s.longDayNames);
+    io(s.shortestDayNames);
+    io.int32(s.firstDayOfWeek);
+    io.int32(s.firstWeekOfYear);
+    io.int32(s.calendarType);
+    io.yearWindows(s.twoDigitYearMax);
+    io(s.eraNames);
+    io(s.eraYearOffsets);
 }
 
-template <class Array> void readArray(QDataStream& in, Array& a) {
-    for (QString& s : a)
-        in >> s;
-}
+// More two-digit-year windows than calendars exist: not a file of ours.
+constexpr quint32 kMaxYearWindows = 64;
+
+class FieldWriter {
+public:
+    explicit FieldWriter(QDataStream& out) : m_out(out) {}
+    template <class T> void operator()(const T& value) { m_out << value; }
+    // A name array is its strings one after another; the length is the type's.
+    template <std::size_t N> void operator()(const std::array<QString, N>& names) {
+        for (const QString& name : names)
+            m_out << name;
+    }
+    void int32(int value) { m_out << qint32(value); }
+    // The count, then calendar and year for each window.
+    void yearWindows(const std::map<int, int>& windows) {
+        m_out << quint32(windows.size());
+        for (const auto& [calendar, year] : windows)
+            m_out << qint32(calendar) << qint32(year);
+    }
+
+private:
+    QDataStream& m_out;
+};
+
+class FieldReader {
+public:
+    explicit FieldReader(QDataStream& in) : m_in(in) {}
+    template <class T> void operator()(T& value) { m_in >> value; }
+    template <std::size_t N> void operator()(std::array<QString, N>& names) {
+        for (QString& name : names)
+            m_in >> name;
+    }
+    void int32(int& value) {
+        qint32 read = 0;
+        m_in >> read;
+        value = read;
+    }
+    void yearWindows(std::map<int, int>& windows) {
+        quint32 count = 0;
+        m_in >> count;
+        windows.clear();
+        if (count > kMaxYearWindows)
+            m_in.setStatus(QDataStream::ReadCorruptData);
+        if (m_in.status() != QDataStream::Ok)
+            return;
+        for (quint32 i = 0; i < count; ++i) {
+            qint32 calendar = 0;
+            qint32 year = 0;
+            m_in >> calendar >> year;
+            windows[calendar] = year;
+        }
+    }
+
+private:
+    QDataStream& m_in;
+};
 
 QString fileName(const QString& icuLocaleId) {
     // The id may hold "@", "=" and ";": name the file by its hex, which is
@@ -50,22 +132,8 @@ QByteArray encodeLocaleSettings(const LocaleSettings& s, const QDate& readOn,
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << kMagic << kFormat << QStringLiteral(U_ICU_VERSION) << reader << readOn << s.name;
-    out << s.language << s.shortDatePattern << s.longDatePattern << s.shortTimePattern
-        << s.longTimePattern << s.yearMonthPattern << s.dateSeparator << s.timeSeparator
-        << s.decimalSeparator << s.amDesignator << s.pmDesignator << s.hourLeadingZero << s.hour24
-        << s.ampmPrecedesTime;
-    writeArray(out, s.shortMonthNames);
-    writeArray(out, s.longMonthNames);
-    writeArray(out, s.shortMonthNamesLeap);
-    writeArray(out, s.longMonthNamesLeap);
-    writeArray(out, s.shortDayNames);
-    writeArray(out, s.longDayNames);
-    writeArray(out, s.shortestDayNames);
-    out << qint32(s.firstDayOfWeek) << qint32(s.firstWeekOfYear) << qint32(s.calendarType);
-    out << quint32(s.twoDigitYearMax.size());
-    for (const auto& [calendar, year] : s.twoDigitYearMax)
-        out << qint32(calendar) << qint32(year);
-    out << s.eraNames << s.eraYearOffsets;
+    FieldWriter fields(out);
+    visitFields(fields, s);
     out << kMagic; // the end: a cut-off file lacks it
     return bytes;
 }
@@ -85,35 +153,8 @@ decodeLocaleSettings(const QByteArray& bytes, const QString& icuLocaleId, const 
         icuVersion != QStringLiteral(U_ICU_VERSION) || reader != localeReaderId() ||
         date != readOn || s.name != icuLocaleId)
         return std::nullopt;
-    in >> s.language >> s.shortDatePattern >> s.longDatePattern >> s.shortTimePattern >>
-        s.longTimePattern >> s.yearMonthPattern >> s.dateSeparator >> s.timeSeparator >>
-        s.decimalSeparator >> s.amDesignator >> s.pmDesignator >> s.hourLeadingZero >> s.hour24 >>
-        s.ampmPrecedesTime;
-    readArray(in, s.shortMonthNames);
-    readArray(in, s.longMonthNames);
-    readArray(in, s.shortMonthNamesLeap);
-    readArray(in, s.longMonthNamesLeap);
-    readArray(in, s.shortDayNames);
-    readArray(in, s.longDayNames);
-    readArray(in, s.shortestDayNames);
-    qint32 firstDay = 0;
-    qint32 firstWeek = 0;
-    qint32 calendarType = 0;
-    quint32 windows = 0;
-    in >> firstDay >> firstWeek >> calendarType >> windows;
-    if (in.status() != QDataStream::Ok || windows > 64)
-        return std::nullopt;
-    s.firstDayOfWeek = firstDay;
-    s.firstWeekOfYear = firstWeek;
-    s.calendarType = calendarType;
-    s.twoDigitYearMax.clear();
-    for (quint32 i = 0; i < windows; ++i) {
-        qint32 calendar = 0;
-        qint32 year = 0;
-        in >> calendar >> year;
-        s.twoDigitYearMax[calendar] = year;
-    }
-    in >> s.eraNames >> s.eraYearOffsets;
+    FieldReader fields(in);
+    visitFields(fields, s);
     quint32 end = 0;
     in >> end;
     if (in.status() != QDataStream::Ok || end != kMagic || !in.atEnd())

@@ -4,7 +4,7 @@
 // Covered by tests/editors_date/popup_placement_test.cpp.
 #pragma once
 
-#include "lookandfeel/editstyle.h"
+#include "lookandfeel/popupborderstyle.h"
 #include "lookandfeel/rect.h"
 
 #include <QPoint>

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -33,10 +34,13 @@ int digitsLength(TcxTimeEditTimeFormat format) {
 const std::array<QString, 3> k24HourMasks = {QStringLiteral("00:00:00;1;0"),
                                              QStringLiteral("00:00;1;0"), QStringLiteral("00;1;0")};
 
+// Built from the runtime format settings of one generation; read again when
+// the settings move on (a locale made current, the settings read again).
 struct TwelveHourMasks {
     std::array<QString, 3> masks = {QStringLiteral("00:00:00 LL;1;0"),
                                     QStringLiteral("00:00 LL;1;0"), QStringLiteral("00 LL;1;0")};
     bool built = false;
+    std::uint64_t settingsGeneration = 0;
 };
 
 TwelveHourMasks& twelveHourMasks() {
@@ -80,6 +84,8 @@ QString textFormat(TcxTimeEditTimeFormat format, bool use24Hour) {
 
 void rebuildMasks() {
     TwelveHourMasks& table = twelveHourMasks();
+    // First, as it brings the settings up to the current locale.
+    table.settingsGeneration = formatSettingsGeneration();
     // The designator part of noon's text: spaces stay, every other character
     // becomes an optional any-character position.
     const QString noon = dates::formatRuntime(QStringLiteral("hh:mm:ss AMPM"), 1.5);
@@ -98,7 +104,7 @@ QString editMask(TcxTimeEditTimeFormat format, bool use24Hour) {
     if (use24Hour)
         return k24HourMasks[size_t(format)];
     TwelveHourMasks& table = twelveHourMasks();
-    if (!table.built)
+    if (!table.built || table.settingsGeneration != formatSettingsGeneration())
         rebuildMasks();
     return table.masks[size_t(format)];
 }
@@ -335,7 +341,6 @@ TcxTimeEdit::TcxTimeEdit(QWidget* parent)
     connect(innerEdit(), &QLineEdit::textChanged, this, [this] { emit timeChanged(); });
     connect(&platform::LocaleNotifier::instance(), &platform::LocaleNotifier::localeChanged, this,
             [this] {
-                timeformat::rebuildMasks();
                 Properties().refreshMask();
                 RefreshDisplayText();
             });

@@ -21,8 +21,8 @@ QString textFormat(TcxTimeEditTimeFormat format, bool use24Hour);
 // required-or-optional character per designator character of the current
 // locale, read from the runtime format settings.
 QString editMask(TcxTimeEditTimeFormat format, bool use24Hour);
-// Reads the 12-hour masks again from the current locale (at first use and on a
-// locale change).
+// Reads the 12-hour masks again from the current locale. editMask does so by
+// itself at first use and whenever the runtime format settings have moved on.
 void rebuildMasks();
 // The time item under a position (counted from 1) of the text.
 TcxTimeItem itemAt(TcxTimeEditTimeFormat format, bool use24Hour, int position);

@@ -207,6 +207,23 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Return ||
         code == Qt::Key_Enter || code == Qt::Key_Escape)
         return false;
+    if (handleEditCommand(key))
+        return true;
+    const bool shift = mods & Qt::ShiftModifier;
+    m_mode->setShiftHeld(shift);
+    UserEdit edit(*m_mode);
+    if (handleCaretOrDeletion(key, shift))
+        return true;
+    m_mode->setShiftHeld(false);
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) || !printable(key->text()))
+        return false; // shortcuts and keys without text keep their own meaning
+    return typeText(key->text());
+}
+
+// Paste, cut, select all, undo and redo, and the refusal of every key that
+// would change a read-only text; false for any other key.
+bool TcxMaskLineEditAdapter::handleEditCommand(QKeyEvent* key) {
+    const int code = key->key();
     if (m_edit->isReadOnly() && changesText(key)) {
         // The mode would edit a read-only control; it refuses the edit as
         // the line edit itself does, and a cut only copies.
@@ -218,7 +235,6 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
         paste();
         return true;
     }
-    const bool shift = mods & Qt::ShiftModifier;
     if (key->matches(QKeySequence::Cut) &&
         !(code == Qt::Key_Delete && !m_edit->hasSelectedText())) {
         cut();
@@ -238,11 +254,17 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
         redo();
         return true;
     }
-    m_mode->setShiftHeld(shift);
+    return false;
+}
+
+// The caret keys and the deletions, played through the mode; false for any
+// other key.
+bool TcxMaskLineEditAdapter::handleCaretOrDeletion(QKeyEvent* key, bool shift) {
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const int code = key->key();
     bool pass = true;
     bool handled = true;
     std::optional<TcxMaskKey> deletion;
-    UserEdit edit(*m_mode);
     {
         Internal internal(m_internal);
         const bool ctrl = mods & Qt::ControlModifier;
@@ -306,10 +328,7 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
         m_mode->setShiftHeld(false);
         return true;
     }
-    m_mode->setShiftHeld(false);
-    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) || !printable(key->text()))
-        return false; // shortcuts and keys without text keep their own meaning
-    return typeText(key->text());
+    return false;
 }
 
 bool TcxMaskLineEditAdapter::changesText(const QKeyEvent* key) {

@@ -57,6 +57,8 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* key);
+    bool handleEditCommand(QKeyEvent* key);
+    bool handleCaretOrDeletion(QKeyEvent* key, bool shift);
     // Whether the key edits the text (typing, deleting, pasting, cutting, undo, redo).
     static bool changesText(const QKeyEvent* key);
     static bool isUndoKey(const QKeyEvent* key);

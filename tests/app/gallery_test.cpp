@@ -18,8 +18,6 @@ protected:
     void SetUp() override {
         saved = platform::currentLocale();
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu("ro_RO"));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
         platform::setExceptionHandler([this](std::exception_ptr e) {
             try {
@@ -33,8 +31,6 @@ protected:
         platform::setExceptionHandler({});
         platform::setClock({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     // Types into the only row shown and leaves it with Tab.
     QStringList typeAndLeave(const QString& label, const QString& keys) {

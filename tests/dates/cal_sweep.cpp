@@ -16,6 +16,10 @@ struct SweepCase {
     int daysBeforeFirstYear;
 };
 
+void PrintTo(const SweepCase& c, std::ostream* os) {
+    *os << "calendar " << c.calendarId;
+}
+
 class CalendarSweep : public caltest::LocaleFixture,
                       public ::testing::WithParamInterface<SweepCase> {};
 

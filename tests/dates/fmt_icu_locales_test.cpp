@@ -108,6 +108,10 @@ struct LocaleCase {
     bool wordsOnly;
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.id;
+}
+
 class IcuLocaleMasks : public FormatTest, public ::testing::WithParamInterface<LocaleCase> {
 protected:
     void SetUp() override {

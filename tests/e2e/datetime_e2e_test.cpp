@@ -17,6 +17,10 @@ struct Row {
     const char* label;
 };
 
+void PrintTo(const Row& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class DateTimeRowE2E : public ::testing::TestWithParam<Row> {};
 } // namespace
 

@@ -22,6 +22,10 @@ struct LocaleCase {
     const char* serverDay; // what o_transfer_talvon receives
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.lang;
+}
+
 class LocaleE2E : public ::testing::TestWithParam<LocaleCase> {
 protected:
     void SetUp() override {

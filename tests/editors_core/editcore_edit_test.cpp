@@ -4,6 +4,7 @@
 // OnValidate and its texts, the silent abort, focus kept after an error,
 // ClearKey, OnEditing, program writes while typing, and loading.
 #include "editcore_fixture.h"
+#include "support/paramname.h"
 
 #include <QKeySequence>
 
@@ -19,6 +20,10 @@ struct SequenceCase {
     int validations;     // OnValidate calls
     bool focused;        // the editor still holds the focus
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CoreSequences : public EditorInWindow, public ::testing::WithParamInterface<SequenceCase> {};
 
@@ -78,7 +83,8 @@ const SequenceCase kSequences[] = {
     {"Backspace over the selection empties the text", "tab bs leave", "", "", 1, 1, 1, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Editor, CoreSequences, ::testing::ValuesIn(kSequences));
+INSTANTIATE_TEST_SUITE_P(Editor, CoreSequences, ::testing::ValuesIn(kSequences),
+                         testsupport::NameFromSentence());
 
 } // namespace
 

@@ -49,8 +49,6 @@ protected:
     // ro_RO: weeks start on Monday; en_US: on Sunday.
     void useLocale(const char* icuId) {
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu(QString::fromLatin1(icuId)));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     void SetUp() override {
         m_saved = platform::currentLocale();
@@ -70,8 +68,6 @@ protected:
         platform::resetSystemPalette();
         platform::setClock({});
         platform::setCurrentLocale(m_saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
 
 private:

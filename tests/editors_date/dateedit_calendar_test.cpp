@@ -31,8 +31,6 @@ protected:
     void SetUp() override {
         saved = platform::currentLocale();
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu("ro_RO"));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setWorkAreaProvider([](const QPoint&) { return QRect(0, 0, 1280, 1024); });
         platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
         host = std::make_unique<QWidget>();
@@ -51,8 +49,6 @@ protected:
         platform::setClock({});
         platform::setWorkAreaProvider({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);

@@ -17,6 +17,7 @@
 #include "platform/locale.h"
 #include "platform/syscolors.h"
 #include "platform/workarea.h"
+#include "support/paramname.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -36,8 +37,6 @@ protected:
     void SetUp() override {
         saved = platform::currentLocale();
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu("ro_RO"));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setWorkAreaProvider([](const QPoint&) { return QRect(0, 0, 1280, 1024); });
         platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
         platform::setBeepHook([this] { ++beeps; });
@@ -71,8 +70,6 @@ protected:
         platform::setClock({});
         platform::setWorkAreaProvider({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     QLineEdit* inner() const { return edit->innerEdit(); }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -137,6 +134,10 @@ struct CommitCase {
     bool focused;
 };
 
+void PrintTo(const CommitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DateCommits : public DateFieldInWindow, public ::testing::WithParamInterface<CommitCase> {};
 
 TEST_P(DateCommits, TextDateEventsAndFocus) {
@@ -195,7 +196,8 @@ const CommitCase kCommits[] = {
      "Value out of bounds", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Field, DateCommits, ::testing::ValuesIn(kCommits));
+INSTANTIATE_TEST_SUITE_P(Field, DateCommits, ::testing::ValuesIn(kCommits),
+                         testsupport::NameFromSentence());
 
 } // namespace
 

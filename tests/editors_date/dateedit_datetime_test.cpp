@@ -42,8 +42,6 @@ double at(double day, int h, int m, int s = 0) {
 
 void useLocale(const QString& icuLocale) {
     platform::setCurrentLocale(platform::LocaleSettings::fromIcu(icuLocale));
-    readFormatSettings();
-    GlobalFormatController()->refresh();
 }
 
 class DateTimeFieldTest : public ::testing::Test {
@@ -65,8 +63,6 @@ protected:
         platform::setExceptionHandler({});
         platform::setClock({});
         platform::setCurrentLocale(m_saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     // A field of that kind and input kind holding the value, in a window
     // whose focus starts on a button; Tab enters the field as a person does,
@@ -476,8 +472,6 @@ TEST_F(DateTimeFieldTest, StandardInputPickOutsideTheTwoDigitYearWindowShowsFour
     platform::LocaleSettings ro = platform::LocaleSettings::fromIcu("ro_RO");
     ro.shortDatePattern = "dd.MM.yy";
     platform::setCurrentLocale(ro);
-    readFormatSettings();
-    GlobalFormatController()->refresh();
     TcxDateEdit& e = field(ckDate, ikStandard, 39448.0);
     EXPECT_EQ(e.text(), "01.01.08");
     const double k15Mar1850 = dates::encodeDate(1850, 3, 15);

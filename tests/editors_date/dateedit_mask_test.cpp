@@ -23,8 +23,6 @@ namespace {
 
 void useLocale(const QString& icuLocale) {
     platform::setCurrentLocale(platform::LocaleSettings::fromIcu(icuLocale));
-    readFormatSettings();
-    GlobalFormatController()->refresh();
 }
 
 class MaskedDateFieldTest : public ::testing::Test {
@@ -37,8 +35,6 @@ protected:
     void TearDown() override {
         platform::setClock({});
         platform::setCurrentLocale(m_saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     // A shown, focused field holding the value, whole text selected.
     static void prepare(TcxDateEdit& e, double value) {
@@ -57,6 +53,10 @@ struct TypingCase {
     const char* typed;
     const char* shown;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.locale << " \"" << c.typed << '"';
+}
 
 class MaskedTyping : public MaskedDateFieldTest,
                      public ::testing::WithParamInterface<TypingCase> {};

@@ -26,13 +26,15 @@ struct WalkCase {
     unsigned seed;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.locale << " seed " << c.seed;
+}
+
 class DateFieldWalk : public ::testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
         saved = platform::currentLocale();
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu(GetParam().locale));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
         platform::setExceptionHandler([this](std::exception_ptr) { ++refusals; });
     }
@@ -40,8 +42,6 @@ protected:
         platform::setExceptionHandler({});
         platform::setClock({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     platform::LocaleSettings saved;
     int refusals = 0;

@@ -21,18 +21,8 @@ protected:
         ro.shortDatePattern = "dd.MM.yyyy";
         ro.dateSeparator = ".";
         platform::setCurrentLocale(ro);
-        refreshFormats();
     }
-    void TearDown() override {
-        platform::setCurrentLocale(saved);
-        refreshFormats();
-    }
-    // The field's text and mask come from the format controller, which reads
-    // the locale again only when told.
-    static void refreshFormats() {
-        readFormatSettings();
-        GlobalFormatController()->refresh();
-    }
+    void TearDown() override { platform::setCurrentLocale(saved); }
     platform::LocaleSettings saved;
 };
 } // namespace

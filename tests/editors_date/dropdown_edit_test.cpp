@@ -70,8 +70,6 @@ protected:
         ro.shortDatePattern = "dd.MM.yyyy";
         ro.dateSeparator = ".";
         platform::setCurrentLocale(ro);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setWorkAreaProvider([](const QPoint&) { return QRect(0, 0, 1280, 1024); });
 
         host = std::make_unique<QWidget>();
@@ -97,8 +95,6 @@ protected:
         host.reset();
         platform::setWorkAreaProvider({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     QWidget* field() const { return edit->innerEdit(); }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {

@@ -35,8 +35,6 @@ protected:
     void SetUp() override {
         saved = platform::currentLocale();
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu("ro_RO"));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         platform::setWorkAreaProvider([](const QPoint&) { return QRect(0, 0, 1280, 1024); });
         platform::setClock([] { return platform::LocalDateTime{2008, 3, 12, 9, 30, 0, 0}; });
         platform::setExceptionHandler([this](std::exception_ptr e) {
@@ -65,8 +63,6 @@ protected:
         platform::setClock({});
         platform::setWorkAreaProvider({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     }
     // Keys go where a person's keys go: to the window's focus widget.
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {

@@ -31,7 +31,6 @@ protected:
     void TearDown() override {
         delete m_edit;
         CalendarFixture::TearDown();
-        timeformat::rebuildMasks();
     }
     QLineEdit* inner() const { return m_edit->innerEdit(); }
     void caretAt(int index) { inner()->setSelection(index, 1); }
@@ -75,6 +74,24 @@ TEST_F(TimeEdit, MasksFollowTheFormatAndTheLocale) {
     useLocaleAndNotify("ro_RO");
     EXPECT_EQ(m_edit->Properties().EditMask(), "00 cccc;1;0");
     EXPECT_EQ(m_edit->text(), "12 a.m.");
+}
+
+// The 12-hour masks are read from the locale in force when a mask is asked
+// for, not from the first locale that built them: a locale made current
+// without any notice still reaches editors made, or reformatted, after it.
+TEST_F(TimeEdit, TwelveHourMasksFollowTheCurrentLocale) {
+    useLocale("en_US");
+    m_edit->Properties().setUse24HourFormat(false);
+    EXPECT_EQ(m_edit->Properties().EditMask(), "00:00:00 cc;1;0");
+    useLocale("ro_RO");
+    TcxTimeEdit later(&m_host);
+    later.Properties().setUse24HourFormat(false);
+    EXPECT_EQ(later.Properties().EditMask(), "00:00:00 cccc;1;0");
+    m_edit->Properties().setTimeFormat(tfHourMin);
+    EXPECT_EQ(m_edit->Properties().EditMask(), "00:00 cccc;1;0");
+    useLocale("en_US");
+    m_edit->Properties().setTimeFormat(tfHour);
+    EXPECT_EQ(m_edit->Properties().EditMask(), "00 cc;1;0");
 }
 
 TEST_F(TimeEdit, TypedDigitsCompleteTheItems) {

@@ -25,6 +25,10 @@ struct PlainCase {
     int beeps;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << '"' << c.start << "\" " << c.selStart << '+' << c.selLength << ": " << c.script;
+}
+
 class RegExprModeTest : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(RegExprModeTest, PlaysScript) {
@@ -134,6 +138,10 @@ struct LocaleCase {
     const char* script;
     const char* result;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.locale << ": " << c.script;
+}
 
 class IcuDateMaskTest : public LocaleFixture, public ::testing::WithParamInterface<LocaleCase> {};
 

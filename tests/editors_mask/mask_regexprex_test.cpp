@@ -20,6 +20,10 @@ struct ScriptCase {
     int beeps;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << '"' << c.start << "\" caret " << c.caret << ": " << c.script;
+}
+
 class RegExprExModeTest : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(RegExprExModeTest, PlaysScript) {

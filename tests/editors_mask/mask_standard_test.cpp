@@ -25,7 +25,6 @@ protected:
         locale.dateSeparator = date;
         locale.timeSeparator = time;
         platform::setCurrentLocale(locale);
-        readFormatSettings();
     }
 };
 
@@ -160,6 +159,10 @@ struct FitCase {
     bool fits;
     bool fitsIgnoringBlanks;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << '"' << c.mask << "\" on \"" << c.text << '"';
+}
 
 class StandardFitTest : public StandardFixture, public ::testing::WithParamInterface<FitCase> {};
 

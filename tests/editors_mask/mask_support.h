@@ -129,11 +129,22 @@ public:
     int count = 0;
 };
 
+// The mask kind as the cases name it.
+inline const char* kindName(int kind) {
+    switch (kind) {
+    case emkRegExpr:
+        return "regexpr";
+    case emkRegExprEx:
+        return "regexprex";
+    default:
+        return "standard";
+    }
+}
+
 // Makes a real ICU locale current for the format settings and returns the
 // regular-expression date mask a format controller builds from it.
 inline QString dateMaskFor(const QString& icuLocale) {
     platform::setCurrentLocale(platform::LocaleSettings::fromIcu(icuLocale));
-    readFormatSettings();
     TcxFormatController controller;
     return controller.RegExprDateMask();
 }
@@ -146,7 +157,6 @@ protected:
     }
     void TearDown() override {
         platform::setCurrentLocale(m_saved);
-        readFormatSettings();
         cxResetResourceStrings();
     }
 

@@ -40,6 +40,11 @@ struct UndoCase {
     const char* result; // text with the caret as '|' or the selection in [ ]
 };
 
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << kindName(c.kind) << " \"" << c.start << "\" " << c.anchor << '-' << c.caret << ": "
+        << c.script;
+}
+
 class MaskUndoTest : public ::testing::TestWithParam<UndoCase> {};
 
 TEST_P(MaskUndoTest, PlaysScript) {
@@ -157,6 +162,10 @@ struct WalkCase {
     int kind;
     unsigned seed;
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.locale << ' ' << kindName(c.kind) << " seed " << c.seed;
+}
 
 class MaskRandomWalkTest : public LocaleFixture, public ::testing::WithParamInterface<WalkCase> {};
 

@@ -29,7 +29,6 @@ protected:
         platform::LocaleSettings locale;
         locale.dateSeparator = QStringLiteral("/");
         platform::setCurrentLocale(locale);
-        readFormatSettings();
         m_edit = std::make_unique<QLineEdit>();
         m_adapter = new TcxMaskLineEditAdapter(m_edit.get());
         auto mode = std::make_unique<TcxMaskEditRegExprExMode>(m_adapter);
@@ -42,7 +41,6 @@ protected:
     void TearDown() override {
         m_edit.reset();
         platform::setCurrentLocale(m_saved);
-        readFormatSettings();
     }
 
     // Plays a script of keys: characters are typed; {Z} Ctrl+Z, {SZ}
@@ -109,6 +107,12 @@ struct InputCase {
     const char* result;
 };
 
+void PrintTo(const InputCase& c, std::ostream* os) {
+    if (*c.clipboard != '\0')
+        *os << "paste \"" << c.clipboard << "\", ";
+    *os << "keys \"" << c.keys << '"';
+}
+
 class AdapterInputTest : public AdapterTest, public ::testing::WithParamInterface<InputCase> {};
 
 TEST_P(AdapterInputTest, TakesNativeDigitsAndDropsMarks) {
@@ -153,6 +157,10 @@ struct UndoCase {
     bool canUndo;
     bool canRedo;
 };
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << "keys \"" << c.keys << '"';
+}
 
 class AdapterUndoTest : public AdapterTest, public ::testing::WithParamInterface<UndoCase> {};
 

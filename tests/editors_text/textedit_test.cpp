@@ -7,6 +7,7 @@
 #include "editors/text/textedit.h"
 #include "platform/feedback.h"
 #include "platform/textmetrics.h"
+#include "support/paramname.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,6 +55,10 @@ struct KeyCase {
     int selectedSize; // selection length after
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextKeys : public TextEditInWindow, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(TextKeys, CaretAndSelection) {
@@ -82,7 +87,8 @@ const KeyCase kKeys[] = {
     {"Home goes to the start", 3, 0, Qt::Key_Home, Qt::NoModifier, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Text, TextKeys, ::testing::ValuesIn(kKeys));
+INSTANTIATE_TEST_SUITE_P(Text, TextKeys, ::testing::ValuesIn(kKeys),
+                         testsupport::NameFromSentence());
 } // namespace
 
 TEST_F(TextEditInWindow, EnterBeepsOnlyWithBeepOnEnter) {

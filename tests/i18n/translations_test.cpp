@@ -182,16 +182,12 @@ TEST_F(Translations, TheDateFieldRefusesAndCaptionsItsCalendarInTheUsersLanguage
         platform::setClock({});
         platform::setWorkAreaProvider({});
         platform::setCurrentLocale(saved);
-        readFormatSettings();
-        GlobalFormatController()->refresh();
     });
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.locale);
         const QString locale = QString::fromLatin1(c.locale);
         platform::installTranslations(QLocale(locale));
         platform::setCurrentLocale(platform::LocaleSettings::fromIcu(locale));
-        readFormatSettings();
-        GlobalFormatController()->refresh();
         errors.clear();
 
         QWidget host;

@@ -40,6 +40,10 @@ struct Readings {
     const char* eras;   // joined by "|"
 };
 
+void PrintTo(const Readings& c, std::ostream* os) {
+    *os << c.id;
+}
+
 class IcuReadings : public ::testing::TestWithParam<Readings> {};
 
 TEST_P(IcuReadings, AreWhatIcuSays) {
