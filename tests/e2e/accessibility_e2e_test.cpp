@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace e2e;
 
@@ -83,18 +84,27 @@ protected:
         config = qEnvironmentVariable("TT_CONFIG");
         ASSERT_FALSE(config.isEmpty()) << "TT_CONFIG is not set: no test database";
     }
+    // The real program in Romanian, serving the accessibility bus, with its
+    // one main window on the screen.
+    void start() {
+        program = std::make_unique<Program>(QStringList{"TRANSTALVON_CONFIG=" + config,
+                                                        "LANG=ro_RO.UTF-8",
+                                                        "LC_ALL=", "LC_TIME=", kAccessibilityOn});
+        const QStringList windows = Xdo::waitForWindows(program->pid(), kCaption);
+        ASSERT_EQ(windows.size(), 1);
+        ASSERT_TRUE(program->waitForFirstPaint());
+        window = windows.first();
+    }
     QString config;
+    std::unique_ptr<Program> program;
+    QString window;
 };
 } // namespace
 
 TEST_F(AccessibilityE2E, TheDateFieldIsOneFocusedTextObject) {
-    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
-                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
-    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
-    ASSERT_EQ(windows.size(), 1);
-    ASSERT_TRUE(program.waitForFirstPaint());
+    ASSERT_NO_FATAL_FAILURE(start());
 
-    const QList<TreeLine> lines = tree(program.pid());
+    const QList<TreeLine> lines = tree(program->pid());
     ASSERT_FALSE(lines.isEmpty());
     QList<TreeLine> fields;
     int focused = 0;
@@ -109,26 +119,22 @@ TEST_F(AccessibilityE2E, TheDateFieldIsOneFocusedTextObject) {
         EXPECT_TRUE(fields[0].interfaces.contains(iface)) << iface;
     EXPECT_TRUE(fields[0].states.contains("focused"));
     EXPECT_EQ(focused, 1) << "one focused object";
-    const AtspiResult text = atspi("text", program.pid(), {"text", kFieldName});
+    const AtspiResult text = atspi("text", program->pid(), {"text", kFieldName});
     EXPECT_EQ(text.out.trimmed(), "01.01.2008") << text.err.toStdString();
-    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    ASSERT_TRUE(program->closeAndWait(window));
 }
 
 TEST_F(AccessibilityE2E, FocusMovingIntoTheFieldIsAnnouncedForTheField) {
-    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
-                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
-    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
-    ASSERT_EQ(windows.size(), 1);
-    ASSERT_TRUE(program.waitForFirstPaint());
+    ASSERT_NO_FATAL_FAILURE(start());
     // The tree is read once first, as a screen reader does when it starts.
-    ASSERT_FALSE(tree(program.pid()).isEmpty());
+    ASSERT_FALSE(tree(program->pid()).isEmpty());
 
     QProcess watcher;
     watcher.start("/usr/bin/python3", {TT_SOURCE_DIR "/tests/e2e/atspi_driver.py", "watchfocus",
-                                       QString::number(program.pid()), "6"});
+                                       QString::number(program->pid()), "6"});
     ASSERT_TRUE(watcher.waitForReadyRead(10000));
     ASSERT_EQ(watcher.readLine().trimmed(), "ready");
-    Xdo::run({"windowfocus", "--sync", windows.first()});
+    Xdo::run({"windowfocus", "--sync", window});
     Xdo::run({"key", "Tab"});       // to the button
     Xdo::run({"key", "shift+Tab"}); // back to the field
     ASSERT_TRUE(watcher.waitForFinished(15000));
@@ -139,71 +145,59 @@ TEST_F(AccessibilityE2E, FocusMovingIntoTheFieldIsAnnouncedForTheField) {
         << gains.join(" | ").toStdString();
     EXPECT_EQ(gains.last().toStdString(), ("text\t" + kFieldName + "\ttree").toStdString())
         << "the field the tree shows has the focus last: " << gains.join(" | ").toStdString();
-    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    ASSERT_TRUE(program->closeAndWait(window));
 }
 
 TEST_F(AccessibilityE2E, TheFieldsActionOpensAndClosesTheDropDown) {
-    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
-                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
-    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
-    ASSERT_EQ(windows.size(), 1);
-    ASSERT_TRUE(program.waitForFirstPaint());
+    ASSERT_NO_FATAL_FAILURE(start());
 
-    const AtspiResult actions = atspi("actions", program.pid(), {"text", kFieldName});
+    const AtspiResult actions = atspi("actions", program->pid(), {"text", kFieldName});
     ASSERT_EQ(actions.exitCode, 0) << actions.err.toStdString();
     EXPECT_TRUE(actions.out.contains("ShowMenu\tAlt+Down")) << actions.out.toStdString();
-    QString states = atspi("states", program.pid(), {"text", kFieldName}).out;
+    QString states = atspi("states", program->pid(), {"text", kFieldName}).out;
     EXPECT_TRUE(states.contains("expandable")) << states.toStdString();
     EXPECT_FALSE(states.contains("expanded")) << states.toStdString();
 
-    ASSERT_EQ(atspi("do", program.pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
-    ASSERT_EQ(Xdo::waitForVisibleCount(program.pid(), 2), 2) << "the calendar dropped down";
-    states = atspi("states", program.pid(), {"text", kFieldName}).out;
+    ASSERT_EQ(atspi("do", program->pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
+    ASSERT_EQ(Xdo::waitForVisibleCount(program->pid(), 2), 2) << "the calendar dropped down";
+    states = atspi("states", program->pid(), {"text", kFieldName}).out;
     EXPECT_TRUE(states.contains("expanded")) << states.toStdString();
 
-    ASSERT_EQ(atspi("do", program.pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
+    ASSERT_EQ(atspi("do", program->pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
     // The action returns before the window is gone: wait for the state.
     const QDeadlineTimer deadline(10000);
     do {
-        states = atspi("states", program.pid(), {"text", kFieldName}).out;
+        states = atspi("states", program->pid(), {"text", kFieldName}).out;
     } while (states.contains("expanded") && !deadline.hasExpired());
     EXPECT_FALSE(states.contains("expanded")) << states.toStdString();
-    EXPECT_EQ(atspi("text", program.pid(), {"text", kFieldName}).out.trimmed(), "01.01.2008");
-    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    EXPECT_EQ(atspi("text", program->pid(), {"text", kFieldName}).out.trimmed(), "01.01.2008");
+    ASSERT_TRUE(program->closeAndWait(window));
 }
 
 TEST_F(AccessibilityE2E, DateSetThroughEditableTextIsWhatThePressSends) {
     dbtest::Admin admin;
     ServerCalls server{admin};
     ASSERT_EQ(server.error(), "");
-    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
-                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
-    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
-    ASSERT_EQ(windows.size(), 1);
-    ASSERT_TRUE(program.waitForFirstPaint());
+    ASSERT_NO_FATAL_FAILURE(start());
     const int before = server.count();
 
-    const AtspiResult set = atspi("settext", program.pid(), {"text", kFieldName, "20.03.2008"});
+    const AtspiResult set = atspi("settext", program->pid(), {"text", kFieldName, "20.03.2008"});
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
-    ASSERT_EQ(atspi("press", program.pid(), {"push button", "Transfera inregistrarile"}).exitCode,
+    ASSERT_EQ(atspi("press", program->pid(), {"push button", "Transfera inregistrarile"}).exitCode,
               0);
     ASSERT_TRUE(server.waitFor(before + 1));
     EXPECT_EQ(server.lastStartDate(), "2008-03-20 00:00:00 AD");
-    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    ASSERT_TRUE(program->closeAndWait(window));
 }
 
 // The calendar says which month it shows, which weekday each column holds and
 // each day in full; its arrows are named buttons that step the month.
 TEST_F(AccessibilityE2E, TheCalendarSpeaksItsMonthWeekdaysAndFullDates) {
-    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
-                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
-    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
-    ASSERT_EQ(windows.size(), 1);
-    ASSERT_TRUE(program.waitForFirstPaint());
-    ASSERT_EQ(atspi("do", program.pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
-    ASSERT_EQ(Xdo::waitForVisibleCount(program.pid(), 2), 2) << "the calendar dropped down";
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_EQ(atspi("do", program->pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
+    ASSERT_EQ(Xdo::waitForVisibleCount(program->pid(), 2), 2) << "the calendar dropped down";
 
-    const AtspiResult table = atspi("table", program.pid(), {"table", "ianuarie 2008"});
+    const AtspiResult table = atspi("table", program->pid(), {"table", "ianuarie 2008"});
     ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
     const QStringList lines = table.out.split('\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains("caption\tianuarie 2008")) << table.out.toStdString();
@@ -221,7 +215,7 @@ TEST_F(AccessibilityE2E, TheCalendarSpeaksItsMonthWeekdaysAndFullDates) {
         << "the grid begins with the last day of December";
     EXPECT_TRUE(lines.filter("\tjoi, 17 ianuarie 2008\t").value(0).startsWith("cell\t2\t3\t"));
 
-    const QList<TreeLine> objects = tree(program.pid());
+    const QList<TreeLine> objects = tree(program->pid());
     QStringList buttons;
     for (const TreeLine& l : objects)
         if (l.role == "push button")
@@ -230,34 +224,30 @@ TEST_F(AccessibilityE2E, TheCalendarSpeaksItsMonthWeekdaysAndFullDates) {
          {"Luna precedentă", "Luna următoare", "Anul precedent", "Anul următor", "Azi", "Șterge"})
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(name))) << name;
 
-    ASSERT_EQ(atspi("press", program.pid(), {"push button", "Luna următoare"}).exitCode, 0);
-    const AtspiResult next = atspi("table", program.pid(), {"table", "februarie 2008"});
+    ASSERT_EQ(atspi("press", program->pid(), {"push button", "Luna următoare"}).exitCode, 0);
+    const AtspiResult next = atspi("table", program->pid(), {"table", "februarie 2008"});
     ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
     EXPECT_TRUE(next.out.contains("caption\tfebruarie 2008\n")) << next.out.toStdString();
     EXPECT_TRUE(next.out.contains("\tvineri, 1 februarie 2008\t")) << next.out.toStdString();
     Xdo::run({"key", "Escape"});
-    ASSERT_EQ(Xdo::waitForVisibleCount(program.pid(), 1), 1);
-    EXPECT_EQ(atspi("text", program.pid(), {"text", kFieldName}).out.trimmed(), "01.01.2008")
+    ASSERT_EQ(Xdo::waitForVisibleCount(program->pid(), 1), 1);
+    EXPECT_EQ(atspi("text", program->pid(), {"text", kFieldName}).out.trimmed(), "01.01.2008")
         << "stepping the month picked nothing";
-    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    ASSERT_TRUE(program->closeAndWait(window));
 }
 
 // Opening puts the reader on the selected day and every move of the day with
 // the keys follows; closing hands the focus back to the field.
 TEST_F(AccessibilityE2E, TheFocusFollowsTheSelectedDayFromOpeningToClosing) {
-    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
-                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
-    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
-    ASSERT_EQ(windows.size(), 1);
-    ASSERT_TRUE(program.waitForFirstPaint());
-    ASSERT_FALSE(tree(program.pid()).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_FALSE(tree(program->pid()).isEmpty());
 
-    FocusWatcher watcher(program.pid(), 60);
+    FocusWatcher watcher(program->pid(), 60);
     ASSERT_TRUE(watcher.ready());
-    ASSERT_EQ(atspi("do", program.pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
+    ASSERT_EQ(atspi("do", program->pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
     ASSERT_TRUE(watcher.waitFor(cellGain("marți, 1 ianuarie 2008")))
         << watcher.gains().join(" | ").toStdString();
-    Xdo::run({"windowfocus", "--sync", windows.first()});
+    Xdo::run({"windowfocus", "--sync", window});
     Xdo::run({"key", "Right"});
     ASSERT_TRUE(watcher.waitFor(cellGain("miercuri, 2 ianuarie 2008")))
         << watcher.gains().join(" | ").toStdString();
@@ -276,9 +266,9 @@ TEST_F(AccessibilityE2E, TheFocusFollowsTheSelectedDayFromOpeningToClosing) {
         cellGain("miercuri, 9 ianuarie 2008"), cellGain("duminică, 9 decembrie 2007"), field};
     EXPECT_EQ(gains.mid(gains.size() - expected.size()), expected)
         << "one gain per move, in order: " << gains.join(" | ").toStdString();
-    EXPECT_EQ(atspi("text", program.pid(), {"text", kFieldName}).out.trimmed(), "01.01.2008")
+    EXPECT_EQ(atspi("text", program->pid(), {"text", kFieldName}).out.trimmed(), "01.01.2008")
         << "Escape picked nothing";
-    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    ASSERT_TRUE(program->closeAndWait(window));
 }
 
 // A day chosen through its cell's action is picked as Enter picks it: the
@@ -288,32 +278,28 @@ TEST_F(AccessibilityE2E, ADayChosenThroughItsCellIsWhatThePressSends) {
     dbtest::Admin admin;
     ServerCalls server{admin};
     ASSERT_EQ(server.error(), "");
-    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8",
-                     "LC_ALL=", "LC_TIME=", kAccessibilityOn});
-    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
-    ASSERT_EQ(windows.size(), 1);
-    ASSERT_TRUE(program.waitForFirstPaint());
+    ASSERT_NO_FATAL_FAILURE(start());
     const int before = server.count();
 
-    ASSERT_EQ(atspi("do", program.pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
-    ASSERT_EQ(Xdo::waitForVisibleCount(program.pid(), 2), 2);
+    ASSERT_EQ(atspi("do", program->pid(), {"text", kFieldName, "ShowMenu"}).exitCode, 0);
+    ASSERT_EQ(Xdo::waitForVisibleCount(program->pid(), 2), 2);
     const AtspiResult pick =
-        atspi("cell", program.pid(), {"table", "ianuarie 2008", "2", "3", "Press"});
+        atspi("cell", program->pid(), {"table", "ianuarie 2008", "2", "3", "Press"});
     ASSERT_EQ(pick.exitCode, 0) << pick.err.toStdString();
-    EXPECT_EQ(Xdo::waitForVisibleCount(program.pid(), 1), 1) << "the drop-down closed";
+    EXPECT_EQ(Xdo::waitForVisibleCount(program->pid(), 1), 1) << "the drop-down closed";
     QString states;
     const QDeadlineTimer deadline(10000);
     do {
-        states = atspi("states", program.pid(), {"text", kFieldName}).out;
+        states = atspi("states", program->pid(), {"text", kFieldName}).out;
     } while (states.contains("expanded") && !deadline.hasExpired());
     EXPECT_FALSE(states.contains("expanded")) << states.toStdString();
-    EXPECT_EQ(atspi("text", program.pid(), {"text", kFieldName}).out.trimmed(), "17.01.2008");
+    EXPECT_EQ(atspi("text", program->pid(), {"text", kFieldName}).out.trimmed(), "17.01.2008");
 
-    ASSERT_EQ(atspi("press", program.pid(), {"push button", "Transfera inregistrarile"}).exitCode,
+    ASSERT_EQ(atspi("press", program->pid(), {"push button", "Transfera inregistrarile"}).exitCode,
               0);
     ASSERT_TRUE(server.waitFor(before + 1));
     EXPECT_EQ(server.lastStartDate(), "2008-01-17 00:00:00 AD");
-    ASSERT_TRUE(program.closeAndWait(windows.first()));
+    ASSERT_TRUE(program->closeAndWait(window));
 }
 
 // The time part of a date-and-time drop-down (the gallery's row): the time
