@@ -18,14 +18,6 @@
 
 #include <algorithm>
 
-namespace {
-// The buttons sit in the editor's inner rectangle, inside the frame line.
-lookandfeel::TRect buttonArea(const QRect& bounds, lookandfeel::TcxEditBorderStyle border) {
-    using namespace lookandfeel;
-    return editorInnerRect(TRect::fromQRect(bounds), border, cxBordersAll, true, false);
-}
-} // namespace
-
 TcxCustomDropDownEdit::TcxCustomDropDownEdit(QWidget* parent)
     : TcxCustomDropDownEdit(parent, std::make_unique<TcxCustomDropDownEditProperties>()) {}
 
@@ -78,8 +70,8 @@ lookandfeel::TRect TcxCustomDropDownEdit::buttonRect() const {
 
 lookandfeel::EditButtonSlot TcxCustomDropDownEdit::buttonSlot() const {
     // Right to left the button sits at the left, where the text ends.
-    return lookandfeel::layoutEditButtons(buttonArea(rect(), borderStyle()),
-                                          {{ButtonWidth(), isRightToLeft()}})[0];
+    // The button sits in the inner rectangle, inside the frame line.
+    return lookandfeel::layoutEditButtons(InnerRect(), {{ButtonWidth(), isRightToLeft()}})[0];
 }
 
 lookandfeel::TcxEditButtonPaintState TcxCustomDropDownEdit::buttonState() const {
@@ -128,7 +120,7 @@ void TcxCustomDropDownEdit::paintEvent(QPaintEvent* event) {
     QPainter canvas(this);
     EditorFramePaintInfo info;
     info.bounds = TRect::fromQRect(rect());
-    info.inner = editorInnerRect(info.bounds, borderStyle(), cxBordersAll, true, false);
+    info.inner = InnerRect();
     info.focused = Focused() || innerEdit()->hasFocus();
     info.buttons = PaintButtons();
     paintNativeEditorFrame(canvas, *this, info, underMouse());

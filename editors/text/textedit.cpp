@@ -811,16 +811,12 @@ void TcxCustomTextEdit::changeEvent(QEvent* event) {
         LayoutInner(), update();
 }
 
-bool TcxCustomTextEdit::frameLit() const {
-    return Focused() || m_inner->hasFocus() || underMouse();
-}
-
-lookandfeel::TcxEditBorderStyle TcxCustomTextEdit::borderStyle() const {
-    return ActiveStyle().BorderStyle();
-}
-
-lookandfeel::TcxEditButtonStyle TcxCustomTextEdit::buttonStyle() const {
-    return ActiveStyle().resolvedButtonStyle();
+lookandfeel::TRect TcxCustomTextEdit::InnerRect() const {
+    const lookandfeel::TcxEditStyle& style = ActiveStyle();
+    // A transparent border leaves the outermost ring to the parent: the
+    // frame line runs one pixel inside the bounds.
+    return lookandfeel::editorInnerRect(lookandfeel::TRect::fromQRect(rect()), style.BorderStyle(),
+                                        style.Edges(), style.TransparentBorder(), style.Shadow());
 }
 
 void TcxCustomTextEdit::paintEvent(QPaintEvent*) {
@@ -832,10 +828,7 @@ void TcxCustomTextEdit::paintEvent(QPaintEvent*) {
     info.bounds = TRect::fromQRect(rect());
     info.edges = style.Edges();
     info.shadow = style.Shadow();
-    // A transparent border leaves the outermost ring to the parent: the
-    // frame line runs one pixel inside the bounds.
-    info.inner =
-        editorInnerRect(info.bounds, border, info.edges, style.TransparentBorder(), info.shadow);
+    info.inner = InnerRect();
     info.borderStyle = border;
     info.buttonStyle = style.resolvedButtonStyle();
     info.buttonTransparency = style.ButtonTransparency();

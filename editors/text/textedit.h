@@ -254,11 +254,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-    // Whether the frame is lit (focused or hovered).
-    bool frameLit() const;
-    // The border and button styles the editor paints with now.
-    lookandfeel::TcxEditBorderStyle borderStyle() const;
-    lookandfeel::TcxEditButtonStyle buttonStyle() const;
+    // The rectangle inside the frame, as the active style draws the frame
+    // (its border style, edges, transparent border and shadow).
+    lookandfeel::TRect InnerRect() const;
     // The active style's font and colours reach the inner control.
     void StyleChanged() override;
     bool MouseOver() const override;
