@@ -352,7 +352,7 @@ void readPatterns(const icu::Locale& locale, const QString& cldrShortDate, Local
             LocaleSettings::withFourDigitYears(LocaleSettings::patternFromCldr(toQString(best)));
 }
 
-void readDecimalSeparator(const icu::Locale& locale, LocaleSettings& r) {
+void readNumberSymbols(const icu::Locale& locale, LocaleSettings& r) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols decimals(locale, status);
     if (U_FAILURE(status))
@@ -361,6 +361,23 @@ void readDecimalSeparator(const icu::Locale& locale, LocaleSettings& r) {
         toQString(decimals.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     if (!sep.isEmpty())
         r.decimalSeparator = sep;
+    // Digits outside the basic plane (Chakma, Adlam) would not stand one for
+    // one in place of ASCII digits: such a locale is shown with Latin ones.
+    using Symbol = icu::DecimalFormatSymbols::ENumberFormatSymbol;
+    const std::array<Symbol, 10> symbols = {
+        icu::DecimalFormatSymbols::kZeroDigitSymbol,  icu::DecimalFormatSymbols::kOneDigitSymbol,
+        icu::DecimalFormatSymbols::kTwoDigitSymbol,   icu::DecimalFormatSymbols::kThreeDigitSymbol,
+        icu::DecimalFormatSymbols::kFourDigitSymbol,  icu::DecimalFormatSymbols::kFiveDigitSymbol,
+        icu::DecimalFormatSymbols::kSixDigitSymbol,   icu::DecimalFormatSymbols::kSevenDigitSymbol,
+        icu::DecimalFormatSymbols::kEightDigitSymbol, icu::DecimalFormatSymbols::kNineDigitSymbol};
+    QString digits;
+    for (std::size_t value = 0; value < symbols.size(); ++value) {
+        const QString digit = toQString(decimals.getSymbol(symbols[value]));
+        if (digit.size() != 1 || digit.at(0).digitValue() != int(value))
+            return;
+        digits.append(digit);
+    }
+    r.digits = digits;
 }
 
 void readDesignators(const icu::DateFormatSymbols& symbols, LocaleSettings& r) {
@@ -544,7 +561,8 @@ LocaleSettings LocaleSettings::fromIcu(const QString& icuLocaleId) {
     auto shortDate = toSimple(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
     const QString cldrShortDate = cldrPatternOf(shortDate.get());
     readPatterns(locale, cldrShortDate, r);
-    readDecimalSeparator(locale, r);
+    readNumberSymbols(locale, r);
+    r.rightToLeft = requested.isRightToLeft();
     // The format's own symbols are those of its calendar (Hebrew months,
     // Japanese eras), unlike a DateFormatSymbols built from the locale alone.
     const icu::DateFormatSymbols* symbols = shortDate ? shortDate->getDateFormatSymbols() : nullptr;

@@ -37,6 +37,12 @@ struct LocaleSettings {
     QString dateSeparator = QStringLiteral("/");
     QString timeSeparator = QStringLiteral(":");
     QString decimalSeparator = QStringLiteral(".");
+    // The digits zero to nine as the locale's own number formatter writes them
+    // (its default numbering system: Arabic-Indic for ar_EG, Latin for en_US),
+    // one UTF-16 unit each.
+    QString digits = QStringLiteral("0123456789");
+    // The locale's script is written right to left (ar, fa, he, ur...).
+    bool rightToLeft = false;
     QString amDesignator = QStringLiteral("AM");
     QString pmDesignator = QStringLiteral("PM");
     bool hourLeadingZero = false;

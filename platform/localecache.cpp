@@ -19,8 +19,9 @@ namespace {
 
 constexpr quint32 kMagic = 0x54544C43; // "TTLC"
 // Raised whenever the file's layout changes (the reader's name below catches
-// every change of what is read). 2: the reader's name is kept.
-constexpr quint32 kFormat = 2;
+// every change of what is read). 2: the reader's name is kept. 3: digits and
+// direction.
+constexpr quint32 kFormat = 3;
 
 // The file's fields after its key, in file order, for writing and for reading:
 // one list, so the two directions cannot drift apart. `io` is a FieldWriter or
@@ -35,6 +36,8 @@ template <class Io, class Settings> void visitFields(Io& io, Settings& s) {
     io(s.dateSeparator);
     io(s.timeSeparator);
     io(s.decimalSeparator);
+    io(s.digits);
+    io(s.rightToLeft);
     io(s.amDesignator);
     io(s.pmDesignator);
     io(s.hourLeadingZero);

@@ -327,6 +327,7 @@ TcxCustomDateEdit::TcxCustomDateEdit(QWidget* parent,
                                      std::unique_ptr<TcxCustomDateEditProperties> properties)
     : TcxCustomPopupEdit(parent, std::move(properties)) {
     CreateDropDownWindow();
+    SetShowsLocaleForm(true);
     RefreshDisplayText();
     setPopupContentFactory(
         [](TcxCustomDateEdit* edit) -> QWidget* { return edit->MakePopupCalendar(); });

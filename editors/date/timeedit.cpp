@@ -344,6 +344,7 @@ TcxTimeEdit::TcxTimeEdit(QWidget* parent)
                 Properties().refreshMask();
                 RefreshDisplayText();
             });
+    SetShowsLocaleForm(true);
     RefreshDisplayText();
 }
 
@@ -370,8 +371,7 @@ void TcxTimeEdit::setTime(double t) {
 }
 
 int TcxTimeEdit::caretPosition() const {
-    const QLineEdit* inner = innerEdit();
-    return (inner->hasSelectedText() ? inner->selectionStart() : inner->cursorPosition()) + 1;
+    return InnerTextEdit()->SelStart() + 1;
 }
 
 bool TcxTimeEdit::step(int count) {
@@ -404,7 +404,8 @@ bool TcxTimeEdit::step(int count) {
         ApplyEditValue(TcxDateValue{t / double(kSecondsPerDay)});
     }
     const int length = std::min(item.length, int(GetShownText().size()) - (item.start - 1));
-    innerEdit()->setSelection(item.start - 1, std::max(0, length));
+    InnerTextEdit()->SetSelStart(item.start - 1);
+    InnerTextEdit()->SetSelLength(std::max(0, length));
     return true;
 }
 

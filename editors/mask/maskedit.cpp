@@ -6,6 +6,7 @@
 #include "editors/mask/maskeditregexprmode.h"
 #include "editors/mask/maskeditstandardmode.h"
 #include "editors/mask/masklineeditadapter.h"
+#include "platform/locale.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -159,6 +160,7 @@ TcxCustomMaskEdit::TcxCustomMaskEdit(QWidget* parent,
                                      std::unique_ptr<TcxCustomMaskEditProperties> properties)
     : TcxCustomTextEdit(parent, std::move(properties)) {
     m_adapter = new TcxMaskLineEditAdapter(innerEdit());
+    m_adapter->setShownForm(&TextForm());
     // The editor's own key handling (drop-down keys, editing permission,
     // Enter, Escape) runs before the mask's.
     putKeyFilterFirst();
@@ -187,9 +189,20 @@ bool TcxCustomMaskEdit::MaskInUse() const {
     return m_adapter && m_adapter->maskInUse();
 }
 
+void TcxCustomMaskEdit::SetShowsLocaleForm(bool value) {
+    m_showsLocaleForm = value;
+    SyncTextForm();
+}
+
+void TcxCustomMaskEdit::SyncTextForm() {
+    SetTextForm(m_showsLocaleForm ? platform::ShownForm::ofLocale(platform::currentLocale())
+                                  : platform::ShownForm());
+}
+
 void TcxCustomMaskEdit::SyncMode(bool force) {
     if (!m_adapter)
         return;
+    SyncTextForm();
     const TcxCustomMaskEditProperties& p = ActiveProperties();
     const bool changed = force || !maskMode() || m_modeKind != p.MaskKind() ||
                          m_modeMask != p.EditMask() || m_modeCharCase != p.CharCase();
@@ -272,7 +285,7 @@ void TcxCustomMaskEdit::SetShownText(const QString& text) {
     {
         // The adapter would pass the text through the mask: it is kept out.
         const QSignalBlocker block(innerEdit());
-        innerEdit()->setText(text);
+        InnerTextEdit()->SetEditValueText(text);
     }
     ShowTextFromStart();
     TextChanged();

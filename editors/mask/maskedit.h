@@ -128,13 +128,20 @@ protected:
     // Rebuilds the mode when the settings' kind, mask or switches changed.
     void SyncMode(bool force);
     void initMask();
+    // Dates and times show the digits of the locale's own formatter and keep
+    // the locale's direction (see platform::ShownForm); other masks show their
+    // text as it is.
+    void SetShowsLocaleForm(bool value);
 
 private:
     // A locale change: the mask is read again (a classic mask takes the new
     // separators), unless the settings' own change already rebuilt the mode.
     void FormatChanged() override;
 
+    void SyncTextForm();
+
     TcxMaskLineEditAdapter* m_adapter = nullptr;
+    bool m_showsLocaleForm = false;
     // The format settings' generation the mode was built with.
     std::uint64_t m_modeGeneration = 0;
     TcxEditMaskKind m_modeKind = emkStandard;

@@ -71,27 +71,48 @@ bool TcxMaskLineEditAdapter::maskInUse() const {
     return m_mode && TcxMaskEditCustomMode::maskInUse(m_mode->mask());
 }
 
+const platform::ShownForm& TcxMaskLineEditAdapter::form() const {
+    static const platform::ShownForm plain;
+    return m_form ? *m_form : plain;
+}
+
+int TcxMaskLineEditAdapter::shownPosition(int p) const {
+    return form().shownPosition(m_edit->text(), p);
+}
+
+void TcxMaskLineEditAdapter::showText(const QString& text) {
+    const QString shown = form().shown(text);
+    if (m_edit->text() != shown)
+        m_edit->setText(shown);
+}
+
 QString TcxMaskLineEditAdapter::text() const {
-    return m_edit->text();
+    return form().text(m_edit->text());
 }
 
 int TcxMaskLineEditAdapter::selStart() const {
-    return m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+    return form().textPosition(m_edit->text(), m_edit->hasSelectedText()
+                                                   ? m_edit->selectionStart()
+                                                   : m_edit->cursorPosition());
 }
 
 int TcxMaskLineEditAdapter::selLength() const {
-    return m_edit->hasSelectedText() ? m_edit->selectionLength() : 0;
+    if (!m_edit->hasSelectedText())
+        return 0;
+    const QString shown = m_edit->text();
+    const int start = m_edit->selectionStart();
+    return form().textPosition(shown, start + m_edit->selectionLength()) -
+           form().textPosition(shown, start);
 }
 
 int TcxMaskLineEditAdapter::caret() const {
-    return m_edit->cursorPosition();
+    return form().textPosition(m_edit->text(), m_edit->cursorPosition());
 }
 
 void TcxMaskLineEditAdapter::setTextAndSelection(const QString& text, int anchor, int caret) {
     {
         Internal internal(m_internal);
-        if (m_edit->text() != text)
-            m_edit->setText(text);
+        showText(text);
         setSelection(anchor, caret);
     }
     emit edited();
@@ -99,9 +120,9 @@ void TcxMaskLineEditAdapter::setTextAndSelection(const QString& text, int anchor
 
 void TcxMaskLineEditAdapter::setSelection(int anchor, int caret) {
     Internal internal(m_internal);
-    const int size = int(m_edit->text().size());
-    anchor = std::clamp(anchor, 0, size);
-    caret = std::clamp(caret, 0, size);
+    const int size = int(text().size());
+    anchor = shownPosition(std::clamp(anchor, 0, size));
+    caret = shownPosition(std::clamp(caret, 0, size));
     if (anchor == caret)
         m_edit->setCursorPosition(caret);
     else
@@ -118,10 +139,9 @@ void TcxMaskLineEditAdapter::externalTextChange() {
         return;
     // Text stored from outside is not refused: what the mask rejects is left out.
     Internal internal(m_internal);
-    const QString shown = m_mode->FormatThroughMask(m_edit->text(), m_edit->hasFocus());
-    if (shown != m_edit->text())
-        m_edit->setText(shown);
-    m_mode->SetModeText(shown);
+    const QString formatted = m_mode->FormatThroughMask(text(), m_edit->hasFocus());
+    showText(formatted);
+    m_mode->SetModeText(formatted);
 }
 
 void TcxMaskLineEditAdapter::forward(QKeyEvent* key) {
@@ -163,12 +183,13 @@ void TcxMaskLineEditAdapter::paste() {
     m_mode->setClipboardTextLength(int(clip.size()));
     m_mode->PasteStarting();
     const int start = selStart();
-    QString text = m_edit->text();
-    text.replace(start, selLength(), clip);
-    const QString shown = m_mode->FormatThroughMask(text, true);
-    m_edit->setText(shown);
-    m_edit->setCursorPosition(std::min(start + int(clip.size()), int(shown.size())));
-    m_mode->SetModeText(shown);
+    QString pasted = text();
+    pasted.replace(start, selLength(), clip);
+    const QString formatted = m_mode->FormatThroughMask(pasted, true);
+    showText(formatted);
+    m_edit->setCursorPosition(
+        shownPosition(std::min(start + int(clip.size()), int(formatted.size()))));
+    m_mode->SetModeText(formatted);
     m_mode->PasteDone();
     emit edited();
 }

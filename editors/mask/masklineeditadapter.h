@@ -10,6 +10,7 @@
 #pragma once
 
 #include "editors/mask/maskeditcustommode.h"
+#include "platform/shownform.h"
 
 #include <QObject>
 #include <memory>
@@ -27,6 +28,10 @@ public:
     void setMode(std::unique_ptr<TcxMaskEditCustomMode> mode);
     TcxMaskEditCustomMode* mode() const { return m_mode.get(); }
     bool maskInUse() const;
+    // The form the line edit shows the mode's text in (plain while none is
+    // set); the caller keeps it alive as long as the adapter. text(), the
+    // positions and setTextAndSelection speak of the mode's text.
+    void setShownForm(const platform::ShownForm* form) { m_form = form; }
 
     QString text() const override;
     int selStart() const override;
@@ -68,7 +73,12 @@ private:
     void externalTextChange();
     void selectionMoved();
 
+    const platform::ShownForm& form() const;
+    int shownPosition(int p) const;
+    void showText(const QString& text);
+
     QLineEdit* m_edit;
+    const platform::ShownForm* m_form = nullptr;
     std::unique_ptr<TcxMaskEditCustomMode> m_mode;
     int m_internal = 0; // changes made by the mode or the adapter itself
     bool m_forwarding = false;

@@ -137,20 +137,51 @@ TcxCustomInnerTextEdit::TcxCustomInnerTextEdit(TcxCustomTextEdit* owner)
 }
 
 int TcxCustomInnerTextEdit::SelStart() const {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
+    return m_form.textPosition(text(), hasSelectedText() ? selectionStart() : cursorPosition());
 }
 
 void TcxCustomInnerTextEdit::SetSelStart(int value) {
-    setCursorPosition(value);
+    setCursorPosition(m_form.shownPosition(text(), value));
 }
 
 int TcxCustomInnerTextEdit::SelLength() const {
-    return hasSelectedText() ? int(selectedText().size()) : 0;
+    return hasSelectedText() ? int(SelText().size()) : 0;
 }
 
 void TcxCustomInnerTextEdit::SetSelLength(int value) {
-    const int start = SelStart();
-    setSelection(start, value);
+    SetSelection(SelStart(), value);
+}
+
+void TcxCustomInnerTextEdit::SetSelection(int start, int length) {
+    // Every character after the form's leading mark stands for one of the text.
+    setSelection(m_form.shownPosition(text(), start), length);
+}
+
+void TcxCustomInnerTextEdit::SetForm(const platform::ShownForm& form) {
+    if (form == m_form)
+        return;
+    const QString value = EditValueText();
+    const int shownCaret = cursorPosition();
+    int shownAnchor = shownCaret;
+    if (hasSelectedText())
+        shownAnchor = selectionStart() == shownCaret ? selectionEnd() : selectionStart();
+    const int anchor = m_form.textPosition(text(), shownAnchor);
+    const int caret = m_form.textPosition(text(), shownCaret);
+    m_form = form;
+    const QString shown = m_form.shown(value);
+    if (shown == text())
+        return;
+    {
+        // The editor's text stays the same: nobody is told of a change.
+        const QSignalBlocker quiet(this);
+        setText(shown);
+    }
+    const int a = m_form.shownPosition(shown, anchor);
+    const int c = m_form.shownPosition(shown, caret);
+    if (a == c)
+        setCursorPosition(c);
+    else
+        setSelection(a, c - a);
 }
 
 void TcxCustomInnerTextEdit::keyPressEvent(QKeyEvent* event) {
@@ -249,12 +280,12 @@ void TcxCustomTextEdit::putKeyFilterFirst() {
 }
 
 QString TcxCustomTextEdit::GetShownText() const {
-    return m_inner->text();
+    return m_inner->EditValueText();
 }
 
 void TcxCustomTextEdit::SetShownText(const QString& text) {
-    if (m_inner->text() != text)
-        m_inner->setText(text);
+    if (m_inner->text() != m_inner->Form().shown(text))
+        m_inner->SetEditValueText(text);
     ShowTextFromStart();
 }
 
@@ -315,7 +346,7 @@ TcxCustomTextEdit::Insertion TcxCustomTextEdit::ComposeInsertion(const QString& 
         return r;
     if (style == esFixedList || style == esNoEdit)
         m_inner->selectAll();
-    const QString t = m_inner->text();
+    const QString t = m_inner->EditValueText();
     const int p = m_inner->SelStart();
     const int n = m_inner->SelLength();
     const int m = ActiveProperties().MaxLength();
@@ -353,7 +384,7 @@ void TcxCustomTextEdit::ReplaceSelection(const QString& text) {
     if (!ins.accepted)
         return;
     StoreVerifiedText(ins.text);
-    m_inner->setCursorPosition(std::min(ins.caret, int(m_inner->text().size())));
+    m_inner->SetSelStart(std::min(ins.caret, int(m_inner->EditValueText().size())));
 }
 
 void TcxCustomTextEdit::CopyToClipboard() {
@@ -390,8 +421,8 @@ void TcxCustomTextEdit::PasteFromClipboard() {
         TcxEditUserAction user(*this);
         const Insertion ins = ComposeInsertion(clip);
         if (ins.accepted) {
-            m_inner->setText(ins.text);
-            m_inner->setCursorPosition(std::min(ins.caret, int(ins.text.size())));
+            m_inner->SetEditValueText(ins.text);
+            m_inner->SetSelStart(std::min(ins.caret, int(ins.text.size())));
         }
     } else {
         ReplaceSelection(clip);
@@ -402,11 +433,11 @@ void TcxCustomTextEdit::ClearSelection() {
     if (!m_inner->hasSelectedText() || ActiveProperties().ReadOnly())
         return;
     TcxEditUserAction user(*this, m_inner->hasFocus());
-    const int start = m_inner->selectionStart();
-    QString t = m_inner->text();
-    t.remove(start, m_inner->selectedText().size());
+    const int start = m_inner->SelStart();
+    QString t = m_inner->EditValueText();
+    t.remove(start, m_inner->SelLength());
     if (SetTextIfAccepted(t))
-        m_inner->setCursorPosition(start);
+        m_inner->SetSelStart(start);
 }
 
 bool TcxCustomTextEdit::CanUndo() const {

@@ -15,6 +15,7 @@
 #include "editors/core/customedit.h"
 #include "lookandfeel/editorbuttons.h"
 #include "lookandfeel/lookandfeel.h"
+#include "platform/shownform.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -112,13 +113,21 @@ public:
     explicit TcxCustomInnerTextEdit(TcxCustomTextEdit* owner);
 
     QLineEdit* Control() override { return this; }
-    QString EditValueText() const override { return text(); }
-    void SetEditValueText(const QString& value) override { setText(value); }
+    // The editor's text and positions in it; the line edit shows the text in
+    // Form() (plain unless the editor sets one).
+    QString EditValueText() const override { return m_form.text(text()); }
+    void SetEditValueText(const QString& value) override { setText(m_form.shown(value)); }
     int SelStart() const override;
     void SetSelStart(int value) override;
     int SelLength() const override;
     void SetSelLength(int value) override;
-    QString SelText() const override { return selectedText(); }
+    QString SelText() const override { return m_form.text(selectedText()); }
+    // Selects length characters of the editor's text from start (a negative
+    // length selects backwards, leaving the caret at the start).
+    void SetSelection(int start, int length);
+    const platform::ShownForm& Form() const { return m_form; }
+    // Shows the same editor text, selection and caret in the new form.
+    void SetForm(const platform::ShownForm& form);
     void SelectAllText() override { selectAll(); }
     TcxCustomTextEdit* Owner() const { return m_owner; }
     // The caret's rectangle in the control.
@@ -137,6 +146,7 @@ protected:
 
 private:
     TcxCustomTextEdit* m_owner;
+    platform::ShownForm m_form;
 };
 
 class TcxCustomTextEdit : public TcxCustomEdit {
@@ -159,6 +169,10 @@ public:
     QString text() const { return GetShownText(); }
     QLineEdit* innerEdit() const { return m_inner; }
     IcxInnerTextEdit* InnerTextEdit() const { return m_inner; }
+    // The form the field shows its text in: plain unless a descendant shows
+    // the locale's digits and direction.
+    const platform::ShownForm& TextForm() const { return m_inner->Form(); }
+    void SetTextForm(const platform::ShownForm& form) { m_inner->SetForm(form); }
 
     bool BeepOnEnter() const { return m_beepOnEnter; }
     void setBeepOnEnter(bool value) { m_beepOnEnter = value; }

@@ -94,7 +94,7 @@ protected:
         QTest::keyClick(button, Qt::Key_Tab);
         QApplication::processEvents();
         EXPECT_TRUE(e->Focused());
-        EXPECT_EQ(e->innerEdit()->selectedText(), e->text()) << "entered with all selected";
+        EXPECT_EQ(e->SelText(), e->text()) << "entered with all selected";
         return *e;
     }
     // Types the text one key at a time, letters of any script included.
