@@ -6,6 +6,7 @@
 #include "dates/localeformat.h"
 #include "dates/runtimeformat.h"
 #include "platform/locale.h"
+#include "platform/shownform.h"
 
 #include <QTextBoundaryFinder>
 
@@ -36,6 +37,11 @@ const TcxCustomCalendarTable& tableOrLocale(const TcxCustomCalendarTable* table,
 
 // The first character of a name as a reader sees it, with the marks that belong
 // to it: "सो" of "सो", never the bare "स".
+// The numbers of the captions in the digits of the locale's own formatter.
+QString inLocaleDigits(const QString& text) {
+    return platform::withDigits(text, platform::currentLocale().digits);
+}
+
 QString firstGrapheme(const QString& name) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
     const qsizetype end = finder.toNextBoundary();
@@ -64,7 +70,19 @@ QString MonthNameOf(int year, int month, const TcxCustomCalendarTable& table) {
     return MonthNameText(table, table.Compose(year, month, 1));
 }
 
-QString MonthYearText(const TcxCustomCalendarTable* table, TDateTime x) {
+namespace {
+
+QString yearText(const TcxCustomCalendarTable* table, TDateTime x) {
+    std::unique_ptr<TcxCustomCalendarTable> holder;
+    const TcxCustomCalendarTable& t = tableOrLocale(table, holder);
+    TcxEraDateTime r;
+    const TDateTime first = firstOfMonth(t, x, r);
+    if (const auto text = dates::formatLocalePattern(QStringLiteral("yyyy"), first, t))
+        return *text;
+    return QString::number(r.Year);
+}
+
+QString monthYearText(const TcxCustomCalendarTable* table, TDateTime x) {
     std::unique_ptr<TcxCustomCalendarTable> holder;
     const TcxCustomCalendarTable& t = tableOrLocale(table, holder);
     TcxEraDateTime r;
@@ -76,17 +94,17 @@ QString MonthYearText(const TcxCustomCalendarTable* table, TDateTime x) {
     if (ownCalendar && !locale.yearMonthPattern.isEmpty())
         if (const auto text = dates::formatLocalePattern(locale.yearMonthPattern, first, t))
             return *text;
-    return MonthNameOf(r.Year, r.Month, t) + u' ' + YearText(&t, x);
+    return MonthNameOf(r.Year, r.Month, t) + u' ' + yearText(&t, x);
+}
+
+} // namespace
+
+QString MonthYearText(const TcxCustomCalendarTable* table, TDateTime x) {
+    return inLocaleDigits(monthYearText(table, x));
 }
 
 QString YearText(const TcxCustomCalendarTable* table, TDateTime x) {
-    std::unique_ptr<TcxCustomCalendarTable> holder;
-    const TcxCustomCalendarTable& t = tableOrLocale(table, holder);
-    TcxEraDateTime r;
-    const TDateTime first = firstOfMonth(t, x, r);
-    if (const auto text = dates::formatLocalePattern(QStringLiteral("yyyy"), first, t))
-        return *text;
-    return QString::number(r.Year);
+    return inLocaleDigits(yearText(table, x));
 }
 
 QString WeekDayLetter(int index, int /*charset*/) {
@@ -112,6 +130,6 @@ QString WeekDayLetter(int index, int /*charset*/) {
 QString DayNumberText(TDateTime x) {
     const auto table = CreateLocaleCalendarTable();
     if (const auto text = dates::formatLocalePattern(QStringLiteral("d"), x, *table))
-        return *text;
-    return dates::formatRuntime(QStringLiteral("d"), x);
+        return inLocaleDigits(*text);
+    return inLocaleDigits(dates::formatRuntime(QStringLiteral("d"), x));
 }

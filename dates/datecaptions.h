@@ -1,6 +1,7 @@
 // The captions of the drop-down calendar: month names, the month-and-year title,
 // the year, the weekday letters of the header and the day numbers, in the
-// calendar of a table and the locale's names. No caption is ever an error: a
+// calendar of a table and the locale's names, numbers in the digits of the
+// locale's own formatter (Arabic-Indic in ar_EG). No caption is ever an error: a
 // failed formatting falls back to the runtime's names or plain numbers.
 // Covered by tests/dates/text_captions_test.cpp.
 #pragma once

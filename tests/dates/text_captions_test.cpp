@@ -6,6 +6,7 @@
 #include "dates/datecaptions.h"
 #include "dates/runtimeformat.h"
 
+#include <QLocale>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 
@@ -180,7 +181,20 @@ TEST_F(CaptionsTest, DayNumbers) {
     EXPECT_EQ(DayNumberText(ymd(50, 3, 7)), QStringLiteral("7"));
     useIcuLocale("ar_SA");
     const auto hijri = CreateLocaleCalendarTable();
-    EXPECT_EQ(DayNumberText(39522.0), QString::number(hijri->Split(39522.0).Day));
+    // In the digits Qt's own formatter writes for the locale.
+    EXPECT_EQ(DayNumberText(39522.0),
+              QLocale(QStringLiteral("ar_SA")).toString(hijri->Split(39522.0).Day));
+}
+
+TEST_F(CaptionsTest, NumbersInTheLocalesOwnDigits) {
+    useIcuLocale("ar_EG");
+    const auto table = CreateLocaleCalendarTable();
+    EXPECT_EQ(DayNumberText(39522.0), QStringLiteral("١٥"));
+    EXPECT_EQ(YearText(table.get(), 39522.0), QStringLiteral("٢٠٠٨"));
+    EXPECT_TRUE(MonthYearText(table.get(), 39522.0).endsWith(QStringLiteral("٢٠٠٨")))
+        << MonthYearText(table.get(), 39522.0).toStdString();
+    useIcuLocale("fa_IR");
+    EXPECT_EQ(DayNumberText(39522.0), QStringLiteral("۱۵"));
 }
 
 } // namespace
