@@ -1,7 +1,8 @@
 // The proleptic Gregorian calendar as day numbers from 1970-01-01, after
 // Howard Hinnant's days_from_civil and civil_from_days: eras of 400 years
 // (146 097 days) that start on 1 March, so leap days fall at an era's end.
-// Exact for any year the 64-bit day number holds.
+// Exact for any year the 64-bit day number holds. It also names day 0 of the
+// program's date values (days since 1899-12-30) on that count.
 #pragma once
 
 #include <cstdint>
@@ -35,5 +36,10 @@ constexpr CivilDate civilFromDays(std::int64_t z) {
     const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, static_cast<int>(doy - (153 * mp + 2) / 5 + 1)};
 }
+
+// Day 0 of the program's date values, 1899-12-30, as a day number: a date
+// value's day plus this is its day number, 25 569 days before 1970-01-01.
+constexpr std::int64_t dateValueDayZero = daysFromCivil(1899, 12, 30);
+static_assert(dateValueDayZero == -25569);
 
 } // namespace civil

@@ -11,8 +11,6 @@ namespace data {
 
 namespace {
 
-// 1899-12-30 counted from 1970-01-01.
-constexpr long long kEpochShift = -25569;
 constexpr long long kMsPerDay = 86'400'000;
 // Far beyond any calendar date the server stores (about 27 000 years).
 constexpr double kLimit = 10'000'000.0;
@@ -29,7 +27,8 @@ odbc::Timestamp dateValueToTimestamp(double value) {
     if (ms >= kMsPerDay)
         ms = kMsPerDay - 1;
     odbc::Timestamp t;
-    const civil::CivilDate date = civil::civilFromDays(static_cast<long long>(days) + kEpochShift);
+    const civil::CivilDate date =
+        civil::civilFromDays(static_cast<long long>(days) + civil::dateValueDayZero);
     t.year = static_cast<int>(date.year); // within kLimit, so within int
     t.month = date.month;
     t.day = date.day;

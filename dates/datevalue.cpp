@@ -10,8 +10,6 @@
 namespace dates {
 namespace {
 
-// 1899-12-30 counted from 1970-01-01, the origin of the civil day numbers.
-constexpr std::int64_t unixDayOfZero = -25569;
 // 0001-01-01 as a day number; the runtime decomposes nothing before it.
 constexpr std::int64_t firstRuntimeDay = -693593;
 // Far beyond every calendar's range, small enough that day arithmetic cannot overflow.
@@ -62,11 +60,12 @@ std::int64_t gregorianDayNumber(std::int64_t year, int month, int day) {
     std::int64_t m0 = month - 1;
     year += m0 >= 0 ? m0 / 12 : (m0 - 11) / 12;
     m0 = ((m0 % 12) + 12) % 12;
-    return civil::daysFromCivil(year, static_cast<int>(m0 + 1), 1) + (day - 1) - unixDayOfZero;
+    return civil::daysFromCivil(year, static_cast<int>(m0 + 1), 1) + (day - 1) -
+           civil::dateValueDayZero;
 }
 
 void gregorianFromDayNumber(std::int64_t day, std::int64_t& year, int& month, int& dayOfMonth) {
-    const civil::CivilDate date = civil::civilFromDays(day + unixDayOfZero);
+    const civil::CivilDate date = civil::civilFromDays(day + civil::dateValueDayZero);
     year = date.year;
     month = date.month;
     dayOfMonth = date.day;

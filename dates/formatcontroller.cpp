@@ -571,6 +571,7 @@ QString TcxFormatController::withSmartWords(const QString& mask, bool includeNow
 }
 
 TcxFormatController* GlobalFormatController() {
+    // Made at the first use on the user-interface thread, its only user.
     static std::unique_ptr<TcxFormatController> controller;
     if (!controller) {
         // Published before the refresh, so code the refresh reaches sees it.

@@ -13,6 +13,8 @@ struct Runtime {
     std::uint64_t generation = 0;       // raised by every read
 };
 
+// The runtime settings and the update switch: user-interface thread only, as
+// is every reader of the settings (the transfer's worker reads none).
 Runtime& runtime() {
     static Runtime r;
     return r;

@@ -16,6 +16,7 @@ namespace {
 // The program-wide skin switch: on, and it never changes.
 constexpr bool kUseSkins = true;
 
+// The root look-and-feel while it lives; user-interface thread only.
 TcxLookAndFeel*& rootRef() {
     static TcxLookAndFeel* root = nullptr;
     return root;

@@ -10,6 +10,7 @@ namespace lookandfeel {
 using namespace platform;
 
 namespace {
+// Recomputed when the system colours change; user-interface thread only.
 std::optional<TcxOffice11Palette>& current() {
     static std::optional<TcxOffice11Palette> p;
     return p;

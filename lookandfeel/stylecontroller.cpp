@@ -42,6 +42,7 @@ void TcxStyleController::removeStyle(TcxContainerStyle* style) {
 }
 
 namespace {
+// The default controller while it lives; user-interface thread only.
 TcxEditStyleController* g_defaultController = nullptr;
 } // namespace
 

@@ -29,6 +29,8 @@ protected:
     }
 };
 
+// The notifiers and the application's palette listener: user-interface
+// thread only, where the looks and their palette events live.
 std::vector<TcxSystemColorChangeNotifier*>& notifiers() {
     static std::vector<TcxSystemColorChangeNotifier*> list;
     return list;

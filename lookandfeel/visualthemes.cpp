@@ -3,6 +3,7 @@
 
 namespace lookandfeel {
 namespace {
+// Written by tests only; read on the user-interface thread.
 VisualThemeState& state() {
     static VisualThemeState s;
     return s;

@@ -2,6 +2,7 @@
 // against ICU's Calendar (proleptic Gregorian, "hebrew", "islamic-civil") setting
 // and reading the same dates in UTC. Each side composes its own fields of the same
 // dates. Run: build/bench/calendar/tt_bench_calendar
+#include "civil/civildays.h"
 #include "dates/calendars.h"
 
 #include <benchmark/benchmark.h>
@@ -68,7 +69,8 @@ std::unique_ptr<icu::Calendar> icuCalendar(int calendarId) {
 // Milliseconds since 1970 of a date value (the sign rule kept).
 UDate toUDate(double x) {
     const std::int64_t day = dates::dayNumber(x);
-    return static_cast<double>((day - 25569) * dates::msPerDay + dates::timeOfDayMs(x));
+    return static_cast<double>((day + civil::dateValueDayZero) * dates::msPerDay +
+                               dates::timeOfDayMs(x));
 }
 
 void tablesSplit(benchmark::State& state) {

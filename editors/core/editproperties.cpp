@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-TcxStandaloneEditDefaultValuesProvider& TcxStandaloneEditDefaultValuesProvider::instance() {
-    static TcxStandaloneEditDefaultValuesProvider provider;
+const TcxStandaloneEditDefaultValuesProvider& TcxStandaloneEditDefaultValuesProvider::instance() {
+    static const TcxStandaloneEditDefaultValuesProvider provider{};
     return provider;
 }
 
@@ -87,11 +87,12 @@ void TcxCustomEditProperties::Assign(const TcxCustomEditProperties& s) {
     Changed();
 }
 
-IcxEditDefaultValuesProvider& TcxCustomEditProperties::DefaultValuesProvider() const {
+const IcxEditDefaultValuesProvider& TcxCustomEditProperties::DefaultValuesProvider() const {
     return m_provider ? *m_provider : TcxStandaloneEditDefaultValuesProvider::instance();
 }
 
-void TcxCustomEditProperties::setDefaultValuesProvider(IcxEditDefaultValuesProvider* provider) {
+void TcxCustomEditProperties::setDefaultValuesProvider(
+    const IcxEditDefaultValuesProvider* provider) {
     m_provider = provider;
     Changed();
 }

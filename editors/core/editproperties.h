@@ -38,7 +38,7 @@ public:
     int DefaultMaxLength() const override { return 0; }
     bool IsValidChar(QChar) const override { return true; }
     QString DefaultDisplayFormat() const override { return {}; }
-    static TcxStandaloneEditDefaultValuesProvider& instance();
+    static const TcxStandaloneEditDefaultValuesProvider& instance();
 };
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -102,8 +102,8 @@ public:
     // Copies the settings (and the assigned flags) inside one update.
     virtual void Assign(const TcxCustomEditProperties& source);
 
-    IcxEditDefaultValuesProvider& DefaultValuesProvider() const;
-    void setDefaultValuesProvider(IcxEditDefaultValuesProvider* provider);
+    const IcxEditDefaultValuesProvider& DefaultValuesProvider() const;
+    void setDefaultValuesProvider(const IcxEditDefaultValuesProvider* provider);
     virtual TcxCustomEditPropertiesValues& AssignedValues() { return *m_assignedValues; }
     const TcxCustomEditPropertiesValues& AssignedValues() const { return *m_assignedValues; }
 
@@ -175,7 +175,7 @@ protected:
 private:
     TcxCustomEdit* m_owner = nullptr;
     std::function<void()> m_changeListener;
-    IcxEditDefaultValuesProvider* m_provider = nullptr;
+    const IcxEditDefaultValuesProvider* m_provider = nullptr;
     std::unique_ptr<TcxCustomEditPropertiesValues> m_assignedValues;
     int m_updateCount = 0;
     bool m_changedInUpdate = false;

@@ -6,7 +6,9 @@
 // The geometry lives in TcxCalendarLayout and the dates in TcxCalendarDates;
 // this widget turns Qt events into calls on them and paints through the
 // painter of its look-and-feel, or through the current QStyle when the look's
-// native style is on.
+// native style is on. The class is written in three files by job:
+// calendar.cpp (construction, settings, layout and state), calendarinput.cpp
+// (mouse, keyboard and the date buttons) and calendarpaint.cpp.
 // Covered by tests/editors_date/calendar_widget_test.cpp (painting through its cell
 // colour cases), calendar_datetime_test.cpp and calendar_layout_test.cpp.
 #pragma once

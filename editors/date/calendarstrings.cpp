@@ -11,6 +11,7 @@
 
 namespace {
 
+// Replaced captions; user-interface thread only, like the calendar.
 std::array<std::optional<QString>, cxCalendarStringCount>& localised() {
     static std::array<std::optional<QString>, cxCalendarStringCount> texts;
     return texts;

@@ -292,19 +292,9 @@ void TcxCustomDropDownEdit::ApplyDropDownSettings() {
     // The drop-down is a window of its own: it reads as its field does.
     m_window->setLayoutDirection(layoutDirection());
     m_window->setAlignVert(p.verticalAlignment);
-    TcxCustomEditPopupWindow::Settings s;
-    s.autoSize = p.PopupAutoSize;
-    s.clientEdge = p.PopupClientEdge;
-    s.sizeable = p.PopupSizeable;
-    s.sysPanel = p.PopupSysPanelStyle;
-    s.popupWidth = p.PopupWidth;
-    s.popupHeight = p.PopupHeight;
-    s.minWidth = p.PopupMinWidth;
-    s.minHeight = p.PopupMinHeight;
-    s.borderStyle = popupBorderStyle();
-    s.nativeStyle = m_popupLookAndFeel.NativeStyle();
-    s.shadow = drawsShadow();
-    m_window->setSettings(s);
+    // The window's part of the settings goes over as it is, with the border
+    // the editor's look resolves to.
+    m_window->setSettings({p, popupBorderStyle(), m_popupLookAndFeel.NativeStyle(), drawsShadow()});
 }
 
 void TcxCustomDropDownEdit::LayoutDropDownWindow() {

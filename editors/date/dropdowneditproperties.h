@@ -10,18 +10,15 @@
 // close (the content asking) and an accepted pick overwrite it.
 enum TcxCloseReason { crNone = 0, crTab = 1, crToggle = 2, crCancel = 3, crAccept = 4 };
 
-class TcxCustomDropDownEditProperties : public TcxCustomMaskEditProperties {
+// The window's size and edge settings (PopupAutoSize, PopupClientEdge,
+// PopupSizeable, PopupSysPanelStyle, PopupWidth, PopupHeight, PopupMinWidth,
+// PopupMinHeight) come with popup::DropDownWindowSettings, which goes to the
+// window as a whole.
+class TcxCustomDropDownEditProperties : public TcxCustomMaskEditProperties,
+                                        public popup::DropDownWindowSettings {
 public:
     bool ImmediateDropDown = true;
     bool ImmediatePopup = true;
-    bool PopupAutoSize = true;
-    bool PopupClientEdge = false;
-    bool PopupSizeable = true;
-    bool PopupSysPanelStyle = false;
-    int PopupWidth = 250;
-    int PopupHeight = 200;
-    int PopupMinWidth = 100;
-    int PopupMinHeight = 100;
     popup::TcxPopupAlignHorz PopupAlignment = popup::TcxPopupAlignHorz::left;
     popup::TcxPopupDirection direction = popup::TcxPopupDirection::vertical;
     popup::TcxPopupAlignVert verticalAlignment = popup::TcxPopupAlignVert::bottom;

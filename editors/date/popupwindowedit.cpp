@@ -16,12 +16,7 @@ TcxCustomEditPopupWindow::TcxCustomEditPopupWindow(TcxCustomDropDownEdit* editor
     : TcxCustomPopupWindow(editor), m_editor(editor) {}
 
 popup::BorderExtents TcxCustomEditPopupWindow::borderExtents() const {
-    popup::ShapeSettings shape;
-    shape.borderStyle = m_settings.borderStyle;
-    shape.clientEdge = m_settings.clientEdge;
-    shape.nativeOrSkin = m_settings.nativeStyle;
-    shape.shadow = m_settings.shadow;
-    return popup::borderExtents(shape);
+    return popup::borderExtents(m_settings);
 }
 
 QRect TcxCustomEditPopupWindow::clientRect() const {
@@ -44,14 +39,7 @@ QSize TcxCustomEditPopupWindow::CalculateSize() {
     r.extents = borderExtents();
     r.content = m_editor ? m_editor->DropDownContentSize() : QSize();
     r.ownerWidth = m_ownerBounds.width();
-    r.autoSize = m_settings.autoSize;
-    r.sizeable = m_settings.sizeable;
-    r.sysPanel = m_settings.sysPanel;
-    r.popupWidth = m_settings.popupWidth;
-    r.popupHeight = m_settings.popupHeight;
-    r.minWidth = m_settings.minWidth;
-    r.minHeight = m_settings.minHeight;
-    return popup::calculateSize(r);
+    return popup::calculateSize(m_settings, r);
 }
 
 QPoint TcxCustomEditPopupWindow::CalculatePosition() {
@@ -147,7 +135,7 @@ void TcxCustomEditPopupWindow::paintEvent(QPaintEvent*) {
             break;
         }
     }
-    if (m_settings.clientEdge) {
+    if (m_settings.PopupClientEdge) {
         P::frame3D(canvas, r, clBtnShadow, clBtnHighlight);
         r = r.inset(1);
         if (m_settings.nativeStyle || m_settings.borderStyle != epbsFlat) {

@@ -17,20 +17,8 @@ public:
 
     TcxCustomDropDownEdit* editor() const { return m_editor; }
 
-    struct Settings {
-        bool autoSize = true;
-        bool clientEdge = false;
-        bool sizeable = false;
-        bool sysPanel = false;
-        bool nativeStyle = false;
-        bool shadow = false;
-        bool closeButton = false;
-        lookandfeel::TcxEditPopupBorderStyle borderStyle = lookandfeel::epbsSingle;
-        int popupWidth = 250;
-        int popupHeight = 200;
-        int minWidth = 100;
-        int minHeight = 100;
-    };
+    // The editor's drop-down settings and resolved border, as last handed over.
+    using Settings = popup::EditWindowSettings;
     const Settings& settings() const { return m_settings; }
     void setSettings(const Settings& settings) { m_settings = settings; }
 

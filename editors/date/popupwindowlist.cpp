@@ -11,6 +11,7 @@
 #include <algorithm>
 
 TcxPopupWindowList& TcxPopupWindowList::instance() {
+    // User-interface thread only, as are the popup windows it lists.
     static TcxPopupWindowList list;
     return list;
 }

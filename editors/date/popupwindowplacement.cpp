@@ -175,9 +175,9 @@ TRect clampToWorkArea(const TRect& bounds, const WorkAreaFunction& workArea) {
     return {x, y, x + w, y + h};
 }
 
-BorderExtents borderExtents(const ShapeSettings& s) {
+BorderExtents borderExtents(const EditWindowSettings& s, int sysPanelHeight, bool gripAtTop) {
     int b = 0;
-    if (s.nativeOrSkin) {
+    if (s.nativeStyle) {
         b = 1;
     } else {
         switch (s.borderStyle) {
@@ -195,8 +195,8 @@ BorderExtents borderExtents(const ShapeSettings& s) {
             break;
         }
     }
-    if (s.clientEdge) {
-        if (s.nativeOrSkin)
+    if (s.PopupClientEdge) {
+        if (s.nativeStyle)
             b += 2;
         else
             b += s.borderStyle == epbsFlat ? 1 : (s.borderStyle == epbsDefault ? 0 : 2);
@@ -206,34 +206,33 @@ BorderExtents borderExtents(const ShapeSettings& s) {
         e.right += kShadowSize;
         e.bottom += kShadowSize;
     }
-    if (s.sysPanelHeight > 0) {
-        const int panel =
-            s.sysPanelHeight + (s.nativeOrSkin || s.borderStyle == epbsSingle ? 1 : 0);
-        (s.gripAtTop ? e.top : e.bottom) += panel;
+    if (sysPanelHeight > 0) {
+        const int panel = sysPanelHeight + (s.nativeStyle || s.borderStyle == epbsSingle ? 1 : 0);
+        (gripAtTop ? e.top : e.bottom) += panel;
     }
     return e;
 }
 
-QSize calculateSize(const SizeRequest& r) {
+QSize calculateSize(const EditWindowSettings& s, const SizeRequest& r) {
     const BorderExtents& e = r.extents;
     int mw = e.left + e.right;
     const int mh = e.top + e.bottom;
-    if (r.sizeable && r.sysPanel)
+    if (s.PopupSizeable && s.PopupSysPanelStyle)
         mw += r.sysPanelExtraWidth + 10;
     int width = 0;
-    if (r.autoSize)
+    if (s.PopupAutoSize)
         width = e.left + e.right + r.content.width();
     else
-        width = r.popupWidth != 0 ? r.popupWidth : r.ownerWidth;
-    if (r.sizeable && r.minWidth > 0)
-        width = std::max(width, r.minWidth);
+        width = s.PopupWidth != 0 ? s.PopupWidth : r.ownerWidth;
+    if (s.PopupSizeable && s.PopupMinWidth > 0)
+        width = std::max(width, s.PopupMinWidth);
     int height = 0;
-    if (r.autoSize)
+    if (s.PopupAutoSize)
         height = e.top + e.bottom + r.content.height();
     else
-        height = r.popupHeight > 0 ? r.popupHeight : std::max(r.minHeight, mh);
-    if (r.sizeable && r.minHeight > 0)
-        height = std::max(height, r.minHeight);
+        height = s.PopupHeight > 0 ? s.PopupHeight : std::max(s.PopupMinHeight, mh);
+    if (s.PopupSizeable && s.PopupMinHeight > 0)
+        height = std::max(height, s.PopupMinHeight);
     return {std::max(width, mw), std::max(height, mh)};
 }
 

@@ -76,33 +76,42 @@ struct BorderExtents {
     int bottom = 0;
 };
 
-struct ShapeSettings {
-    lookandfeel::TcxEditPopupBorderStyle borderStyle = lookandfeel::epbsSingle;
-    bool clientEdge = false;
-    bool nativeOrSkin = false;
-    bool shadow = false;
-    int sysPanelHeight = 0; // 0: no system panel
-    bool gripAtTop = false;
+// The drop-down settings that size and edge an edit window, under the names
+// its editor's drop-down settings give them (the editor's settings carry
+// this part as it is).
+struct DropDownWindowSettings {
+    bool PopupAutoSize = true;
+    bool PopupClientEdge = false;
+    bool PopupSizeable = true;
+    bool PopupSysPanelStyle = false;
+    int PopupWidth = 250;
+    int PopupHeight = 200;
+    int PopupMinWidth = 100;
+    int PopupMinHeight = 100;
 };
 
-// The edit window's border widths, shadow and system panel included.
-BorderExtents borderExtents(const ShapeSettings& shape);
+// Everything an edit window sizes, shapes and paints itself by: its editor's
+// drop-down settings and the border its editor's look resolves to. The editor
+// hands one over before each drop-down.
+struct EditWindowSettings : DropDownWindowSettings {
+    lookandfeel::TcxEditPopupBorderStyle borderStyle = lookandfeel::epbsSingle;
+    bool nativeStyle = false; // the native style or a skin
+    bool shadow = false;
+};
+
+// The edit window's border widths, shadow and system panel included (a panel
+// of sysPanelHeight pixels, 0 for none, on the side of the grip corner).
+BorderExtents borderExtents(const EditWindowSettings& settings, int sysPanelHeight = 0,
+                            bool gripAtTop = false);
 
 struct SizeRequest {
     BorderExtents extents;
     QSize content; // what the editor's content asks for
     int ownerWidth = 0;
-    bool autoSize = true;
-    bool sizeable = false;
-    bool sysPanel = false;
     int sysPanelExtraWidth = 0; // close button + size grip, when both are shown
-    int popupWidth = 250;
-    int popupHeight = 200;
-    int minWidth = 100;
-    int minHeight = 100;
 };
 
-QSize calculateSize(const SizeRequest& request);
+QSize calculateSize(const EditWindowSettings& settings, const SizeRequest& request);
 
 // The window's region: the body plus the body moved by the shadow; when the
 // window opens above its owner the part of the bottom shadow over the owner

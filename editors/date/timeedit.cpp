@@ -43,6 +43,7 @@ struct TwelveHourMasks {
     std::uint64_t settingsGeneration = 0;
 };
 
+// A cache of the user-interface thread, the only one with time editors.
 TwelveHourMasks& twelveHourMasks() {
     static TwelveHourMasks masks;
     return masks;

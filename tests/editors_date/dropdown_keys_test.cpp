@@ -5,8 +5,8 @@
 // time editor takes the digits alone, Escape there first undoes the typed
 // time, and a typed time goes with the pick. The field's look (kind and native
 // style) and its settings reach the drop-down, also while it shows; the flat
-// look gets the raised flat border; ImmediatePost commits the pick when the
-// calendar closes.
+// look gets the raised flat border; the window's size and edge settings
+// reach it; ImmediatePost commits the pick when the calendar closes.
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"
 #include "editors/date/calendarpopup.h"
@@ -303,6 +303,26 @@ TEST_F(DropDownKeysTest, TheFlatLookGetsTheRaisedFlatBorder) {
         EXPECT_EQ(window->size(), calendar->size() + QSize(2 * l.width, 2 * l.width));
         key(Qt::Key_Escape);
     }
+}
+
+TEST_F(DropDownKeysTest, TheWindowSettingsReachTheDropDown) {
+    TcxCustomDateEditProperties& p = edit->Properties();
+    EXPECT_FALSE(p.PopupSizeable) << "the date field's drop-down is not resized";
+    p.PopupAutoSize = false;
+    p.PopupWidth = 300;
+    p.PopupHeight = 240;
+    p.PopupClientEdge = true;
+    ASSERT_NE(open(), nullptr);
+    TcxCustomEditPopupWindow* window = edit->PopupWindow();
+    EXPECT_FALSE(window->settings().PopupSizeable);
+    EXPECT_EQ(window->size(), QSize(300, 240)) << "PopupWidth and PopupHeight";
+    // The border and the sunken client edge inside it: three pixels a side.
+    EXPECT_EQ(window->clientRect(), QRect(3, 3, 294, 234));
+    key(Qt::Key_Escape);
+    p.PopupWidth = 0;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->width(), edit->width()) << "width 0: the field's width";
+    key(Qt::Key_Escape);
 }
 
 TEST_F(DropDownKeysTest, ImmediatePostCommitsThePickWhenTheCalendarCloses) {

@@ -11,6 +11,7 @@ using lookandfeel::epbsDefault;
 using lookandfeel::epbsFlat;
 using lookandfeel::epbsFrame3D;
 using lookandfeel::epbsSingle;
+using lookandfeel::TcxEditPopupBorderStyle;
 using lookandfeel::TRect;
 
 namespace {
@@ -305,56 +306,71 @@ TEST(PopupPlacementTest, ClampToWorkAreaCutsTheWindow) {
 }
 
 TEST(PopupPlacementTest, BorderExtentsByStyle) {
+    const auto shape = [](TcxEditPopupBorderStyle border, bool clientEdge, bool nativeStyle,
+                          bool shadow) {
+        EditWindowSettings s;
+        s.borderStyle = border;
+        s.PopupClientEdge = clientEdge;
+        s.nativeStyle = nativeStyle;
+        s.shadow = shadow;
+        return s;
+    };
     struct Case {
-        ShapeSettings shape;
+        EditWindowSettings settings;
+        int sysPanelHeight;
+        bool gripAtTop;
         BorderExtents expected;
     };
     const Case cases[] = {
-        {{epbsDefault, false, false, false, 0, false}, {0, 0, 0, 0}},
-        {{epbsSingle, false, false, false, 0, false}, {1, 1, 1, 1}},
-        {{epbsFrame3D, false, false, false, 0, false}, {4, 4, 4, 4}},
-        {{epbsFlat, false, false, false, 0, false}, {2, 2, 2, 2}},
-        {{epbsSingle, true, false, false, 0, false}, {3, 3, 3, 3}},
-        {{epbsFlat, true, false, false, 0, false}, {3, 3, 3, 3}},
-        {{epbsFrame3D, true, false, false, 0, false}, {6, 6, 6, 6}},
-        {{epbsFrame3D, false, true, false, 0, false}, {1, 1, 1, 1}},
-        {{epbsFlat, true, true, false, 0, false}, {3, 3, 3, 3}},
-        {{epbsSingle, false, false, true, 0, false}, {1, 1, 4, 4}},
-        {{epbsSingle, false, false, false, 16, false}, {1, 1, 1, 18}},
-        {{epbsFlat, false, false, false, 16, true}, {2, 18, 2, 2}},
+        {shape(epbsDefault, false, false, false), 0, false, {0, 0, 0, 0}},
+        {shape(epbsSingle, false, false, false), 0, false, {1, 1, 1, 1}},
+        {shape(epbsFrame3D, false, false, false), 0, false, {4, 4, 4, 4}},
+        {shape(epbsFlat, false, false, false), 0, false, {2, 2, 2, 2}},
+        {shape(epbsSingle, true, false, false), 0, false, {3, 3, 3, 3}},
+        {shape(epbsFlat, true, false, false), 0, false, {3, 3, 3, 3}},
+        {shape(epbsFrame3D, true, false, false), 0, false, {6, 6, 6, 6}},
+        {shape(epbsFrame3D, false, true, false), 0, false, {1, 1, 1, 1}},
+        {shape(epbsFlat, true, true, false), 0, false, {3, 3, 3, 3}},
+        {shape(epbsSingle, false, false, true), 0, false, {1, 1, 4, 4}},
+        {shape(epbsSingle, false, false, false), 16, false, {1, 1, 1, 18}},
+        {shape(epbsFlat, false, false, false), 16, true, {2, 18, 2, 2}},
     };
     for (const Case& c : cases) {
-        const BorderExtents e = borderExtents(c.shape);
-        EXPECT_EQ(e.left, c.expected.left) << c.shape.borderStyle;
-        EXPECT_EQ(e.top, c.expected.top) << c.shape.borderStyle;
-        EXPECT_EQ(e.right, c.expected.right) << c.shape.borderStyle;
-        EXPECT_EQ(e.bottom, c.expected.bottom) << c.shape.borderStyle;
+        const BorderExtents e = borderExtents(c.settings, c.sysPanelHeight, c.gripAtTop);
+        EXPECT_EQ(e.left, c.expected.left) << c.settings.borderStyle;
+        EXPECT_EQ(e.top, c.expected.top) << c.settings.borderStyle;
+        EXPECT_EQ(e.right, c.expected.right) << c.settings.borderStyle;
+        EXPECT_EQ(e.bottom, c.expected.bottom) << c.settings.borderStyle;
     }
 }
 
 TEST(PopupPlacementTest, SizeFromContentOrSettings) {
+    EditWindowSettings s;
+    s.PopupSizeable = false;
     SizeRequest r;
     r.extents = {1, 1, 4, 4};
     r.content = {180, 140};
     r.ownerWidth = 121;
-    EXPECT_EQ(calculateSize(r), QSize(185, 145)) << "content plus borders and shadow";
+    EXPECT_EQ(calculateSize(s, r), QSize(185, 145)) << "content plus borders and shadow";
 
-    r.autoSize = false;
-    EXPECT_EQ(calculateSize(r), QSize(250, 200)) << "PopupWidth and PopupHeight";
-    r.popupWidth = 0;
-    r.popupHeight = 0;
-    EXPECT_EQ(calculateSize(r), QSize(121, 100)) << "owner width, minimum height";
-    r.popupWidth = 50;
-    r.popupHeight = 40;
-    r.sizeable = true;
-    EXPECT_EQ(calculateSize(r), QSize(100, 100)) << "sizeable: the minimum sizes";
-    r.sysPanel = true;
+    s.PopupAutoSize = false;
+    EXPECT_EQ(calculateSize(s, r), QSize(250, 200)) << "PopupWidth and PopupHeight";
+    s.PopupWidth = 0;
+    s.PopupHeight = 0;
+    EXPECT_EQ(calculateSize(s, r), QSize(121, 100)) << "owner width, minimum height";
+    s.PopupWidth = 50;
+    s.PopupHeight = 40;
+    s.PopupSizeable = true;
+    EXPECT_EQ(calculateSize(s, r), QSize(100, 100)) << "sizeable: the minimum sizes";
+    s.PopupSysPanelStyle = true;
     r.sysPanelExtraWidth = 95;
-    EXPECT_EQ(calculateSize(r), QSize(110, 100)) << "panel: close button, grip and 10";
+    EXPECT_EQ(calculateSize(s, r), QSize(110, 100)) << "panel: close button, grip and 10";
+    s = EditWindowSettings{};
+    s.PopupSizeable = false;
     r = SizeRequest{};
     r.extents = {2, 2, 2, 2};
     r.content = {0, 0};
-    EXPECT_EQ(calculateSize(r), QSize(4, 4)) << "never smaller than the borders";
+    EXPECT_EQ(calculateSize(s, r), QSize(4, 4)) << "never smaller than the borders";
 }
 
 TEST(PopupPlacementTest, ShadowRegionAndTheCutOutAboveTheOwner) {
