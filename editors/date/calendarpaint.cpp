@@ -10,6 +10,8 @@
 #include "dates/datetext.h"
 #include "dates/formatcontroller.h"
 #include "lookandfeel/contrast.h"
+#include "platform/locale.h"
+#include "platform/shownform.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -78,7 +80,8 @@ void TcxCustomCalendar::paintTitle(QPainter& canvas) const {
     canvas.setFont(font());
     canvas.setPen(textColor);
     canvas.drawText(r.toQRect(), Qt::AlignCenter | Qt::TextSingleLine,
-                    DateToText(false, true, false, picked));
+                    platform::ShownForm::ofLocale(platform::currentLocale())
+                        .shown(DateToText(false, true, false, picked)));
 }
 
 void TcxCustomCalendar::paintHeader(QPainter& canvas) const {
@@ -206,9 +209,10 @@ void TcxCustomCalendar::paintGrid(QPainter& canvas) const {
             if (!m_dates.isValidDate(d))
                 continue;
             const int week = table.WeekNumber(weekStart, controller->FirstWeekRule(), d);
-            canvas.drawText(m_layout.weekNumberRect(row).toQRect(),
-                            Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                            QString::number(week));
+            canvas.drawText(
+                m_layout.weekNumberRect(row).toQRect(),
+                Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                platform::withDigits(QString::number(week), platform::currentLocale().digits));
         }
         canvas.setFont(font());
     }
