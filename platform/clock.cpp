@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 std::function<LocalDateTime()>& clockSource() {
+    // Replaced by tests; user-interface thread only.
     static std::function<LocalDateTime()> source;
     return source;
 }

@@ -7,7 +7,8 @@
 namespace platform {
 
 EventHooks& EventHooks::instance() {
-    static EventHooks* hooks = new EventHooks; // lives as long as the application
+    // Lives as long as the application; user-interface thread only.
+    static EventHooks* hooks = new EventHooks;
     return *hooks;
 }
 

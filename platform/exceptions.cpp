@@ -6,6 +6,7 @@
 namespace platform {
 namespace {
 ExceptionHandler& handler() {
+    // Set at start-up and by tests; user-interface thread only.
     static ExceptionHandler h;
     return h;
 }

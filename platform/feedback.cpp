@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 std::function<void()>& beepHook() {
+    // Replaced by tests; user-interface thread only.
     static std::function<void()> hook;
     return hook;
 }

@@ -9,6 +9,8 @@
 
 namespace platform {
 namespace {
+// Read from the environment at start-up, cleared by the first paint on the
+// user-interface thread.
 bool s_pending = std::getenv("TRANSTALVON_REPORT_FIRST_PAINT") != nullptr;
 } // namespace
 

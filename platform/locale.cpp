@@ -33,6 +33,8 @@ struct Current {
 };
 
 Current& current() {
+    // Set and read on the user-interface thread only (the transfer's worker
+    // never formats dates).
     static Current c;
     return c;
 }

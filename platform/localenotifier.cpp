@@ -15,11 +15,13 @@ namespace platform {
 namespace {
 
 LocaleNotifier*& instancePointer() {
+    // User-interface thread only, as every QObject it signals.
     static LocaleNotifier* notifier = nullptr;
     return notifier;
 }
 
 std::function<void(std::exception_ptr)>& exceptionSink() {
+    // Replaced by tests; user-interface thread only.
     static std::function<void(std::exception_ptr)> sink;
     return sink;
 }

@@ -8,6 +8,7 @@
 namespace platform {
 namespace {
 ErrorBoxPresenter& presenter() {
+    // Replaced by tests; user-interface thread only.
     static ErrorBoxPresenter p;
     return p;
 }

@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 std::optional<QPalette>& pinned() {
+    // Pinned by tests and the look-and-feel; user-interface thread only.
     static std::optional<QPalette> p;
     return p;
 }

@@ -27,6 +27,7 @@ struct Installed {
 };
 
 Installed& installed() {
+    // The installed catalogues; user-interface thread only.
     static Installed state;
     return state;
 }
@@ -60,6 +61,7 @@ QString relativeWord(const QString& languageTag, UDateDirection direction, UDate
 } // namespace
 
 QString installTranslations(const QLocale& locale) {
+    // Called on the user-interface thread only.
     static bool resourcesReady = false;
     if (!resourcesReady) {
         initTranslationResources();

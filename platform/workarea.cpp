@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 std::function<QRect(const QPoint&)>& provider() {
+    // Replaced by tests; user-interface thread only.
     static std::function<QRect(const QPoint&)> p;
     return p;
 }
