@@ -183,6 +183,9 @@ TEST_P(SilentPathTest, PressEndsWithAnErrorWithinAMinuteAndTheNextPressConnectsA
     EXPECT_NE(backendPid(*conn), firstBackend);
 }
 
-INSTANTIATE_TEST_SUITE_P(SilentBeforeOrWhileRunning, SilentPathTest, ::testing::Bool());
+// Two suites, so that the test command runs the two half-minute waits side by
+// side (each process has a network namespace and subnet of its own).
+INSTANTIATE_TEST_SUITE_P(SilentBeforeRunning, SilentPathTest, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(SilentWhileRunning, SilentPathTest, ::testing::Values(true));
 
 } // namespace

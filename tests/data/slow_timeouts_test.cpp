@@ -1,6 +1,7 @@
 // The two time limits against real sockets: 15 s for a server that accepts the
 // connection and never answers, 30 s for a transfer function that runs too
-// long. The window (here: the components) works afterwards.
+// long. The window (here: the components) works afterwards. One suite each, so
+// that the test command waits for both side by side.
 #include "dbsupport.h"
 
 #include "app/transfersettings.h"
@@ -46,7 +47,7 @@ private:
     std::string m_port;
 };
 
-TEST(SlowTimeoutTest, LoginGivesUpAfterFifteenSeconds) {
+TEST(SlowLoginTimeoutTest, LoginGivesUpAfterFifteenSeconds) {
     SilentServer silent;
     const auto settings = settingsFor(silent.port(), server().user, server().password);
     auto conn = app::createConnTalvonExport(settings);
@@ -66,7 +67,7 @@ TEST(SlowTimeoutTest, LoginGivesUpAfterFifteenSeconds) {
     EXPECT_FALSE(conn->connected());
 }
 
-TEST(SlowTimeoutTest, LongTransferIsCancelledAfterThirtySecondsAndTheNextPressWorks) {
+TEST(SlowStatementTimeoutTest, LongTransferIsCancelledAfterThirtySecondsAndTheNextPressWorks) {
     Admin admin;
     const std::string role = uniqueName("sleeper");
     // The first call sleeps past the limit (the sequence is not rolled back
