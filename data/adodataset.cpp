@@ -144,7 +144,9 @@ void TADODataSet::run() {
 // could drop it. The cursor keeps the rows on the server: FETCH 0 describes
 // the columns without producing a row, MOVE ALL runs the statement to its end
 // there (an error raised after the first rows fails the run like any other),
-// and the explicit transaction makes the statement's work all or nothing.
+// and the explicit transaction makes the statement's work all or nothing (and
+// keeps the statement time limit on all of it: a cursor WITH HOLD outside a
+// transaction would run the statement at commit, past the limit).
 void TADODataSet::runInCursor(odbc::Statement& statement, const odbc::Connection& connection,
                               const std::string& query) {
     const std::u16string cursor(kCursor);
@@ -165,17 +167,21 @@ void TADODataSet::runInCursor(odbc::Statement& statement, const odbc::Connection
                 break;
         }
         m_resultRowCount = static_cast<long long>(m_result.rows.size());
+        if (m_result.columns.empty())
+            noResultSet();
+        statement.execDirect(u"close " + cursor);
     } else {
-        statement.execDirect(u"fetch forward 0 from " + cursor);
+        // The three commands in one round trip; their results follow each other.
+        statement.execDirect(u"fetch forward 0 from " + cursor + u"; move forward all in " +
+                             cursor + u"; close " + cursor);
         m_result.columns = statement.columnNames();
-        statement.closeCursor();
-        statement.execDirect(u"move forward all in " + cursor);
-        m_resultRowCount = statement.rowCount();
-        statement.closeCursor();
+        if (statement.nextResult())
+            m_resultRowCount = statement.rowCount();
+        while (statement.nextResult()) {
+        }
+        if (m_result.columns.empty())
+            noResultSet();
     }
-    if (m_result.columns.empty())
-        noResultSet();
-    statement.execDirect(u"close " + cursor);
     statement.closeCursor();
     transaction.commit();
 }
