@@ -1,6 +1,8 @@
 // Normalisation of typed and pasted text. Covered by tests/platform/inputtext_test.cpp.
 #include "platform/inputtext.h"
 
+#include <QKeyEvent>
+
 namespace platform {
 
 bool isBidiMark(QChar c) {
@@ -49,6 +51,19 @@ QString normalizeInputText(const QString& text) {
             out.append(QChar(char16_t(cp)));
     }
     return out;
+}
+
+bool isPlainTyping(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QKeyEvent;
+
 namespace platform {
 
 // True for the invisible directional marks (LRM, RLM, ALM) that carry no meaning
@@ -16,5 +18,11 @@ bool isBidiMark(QChar c);
 // bidi marks removed and U+00A0 / U+202F / U+2007 taken as spaces. Other
 // characters are kept as they are.
 QString normalizeInputText(const QString& text);
+
+// True for a key that types printable text without Control, Alt or Meta. No
+// standard key binding of a desktop's key scheme is such a key (the bindings
+// are chords, function, editing and cursor keys), so a caller may skip
+// QKeyEvent::matches for it: each call builds the scheme's binding list anew.
+bool isPlainTyping(const QKeyEvent& key);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "editors/core/editrepository.h"
 #include "platform/abort.h"
 #include "platform/feedback.h"
+#include "platform/inputtext.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -371,7 +372,7 @@ void TcxCustomEdit::RevertEdit() {
 bool TcxCustomEdit::IsTextModifyingKey(const QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace || platform::isPlainTyping(*event))
         return true;
     // Undo and redo put back text the user typed, and the line-deleting
     // shortcuts of the desktop's key scheme delete it: all of them change the

@@ -3,6 +3,8 @@
 // tests/editors_date/dateedit_mask_test.cpp.
 #include "editors/mask/masklineeditadapter.h"
 
+#include "platform/inputtext.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -244,6 +246,9 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
 // Paste, cut, select all, undo and redo, and the refusal of every key that
 // would change a read-only text; false for any other key.
 bool TcxMaskLineEditAdapter::handleEditCommand(QKeyEvent* key) {
+    // Typing is no command; into a read-only text it is refused.
+    if (platform::isPlainTyping(*key))
+        return m_edit->isReadOnly();
     const int code = key->key();
     if (m_edit->isReadOnly() && changesText(key)) {
         // The mode would edit a read-only control; it refuses the edit as
@@ -353,6 +358,8 @@ bool TcxMaskLineEditAdapter::handleCaretOrDeletion(QKeyEvent* key, bool shift) {
 }
 
 bool TcxMaskLineEditAdapter::changesText(const QKeyEvent* key) {
+    if (platform::isPlainTyping(*key))
+        return true;
     const int code = key->key();
     if (code == Qt::Key_Delete || code == Qt::Key_Backspace || isUndoKey(key) || isRedoKey(key) ||
         key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
@@ -411,7 +418,7 @@ bool TcxMaskLineEditAdapter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         // Undo and redo belong to the field, not to a window shortcut.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isUndoKey(key) || isRedoKey(key))
+        if (!platform::isPlainTyping(*key) && (isUndoKey(key) || isRedoKey(key)))
             event->accept();
         return false;
     }

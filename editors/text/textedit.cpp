@@ -7,6 +7,7 @@
 #include "lookandfeel/editorframe.h"
 #include "platform/exceptions.h"
 #include "platform/feedback.h"
+#include "platform/inputtext.h"
 #include "platform/syscolors.h"
 #include "platform/textmetrics.h"
 
@@ -540,6 +541,8 @@ bool TcxCustomTextEdit::KeyDown(QKeyEvent* event) {
     default:
         break;
     }
+    if (platform::isPlainTyping(*event))
+        return false;
     if (event->matches(QKeySequence::Paste)) {
         PasteFromClipboard();
         return true;

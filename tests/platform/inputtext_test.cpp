@@ -1,6 +1,9 @@
-// Normalisation of typed and pasted text: native digits, bidi marks, no-break spaces.
+// Normalisation of typed and pasted text: native digits, bidi marks, no-break
+// spaces; and which keys are plain typing.
 #include "platform/inputtext.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,54 @@ TEST(InputText, DigitsOutsideTheBasicPlane) {
     // A lone surrogate is kept, not dropped or merged.
     const QString lone(QChar(0xD800));
     EXPECT_EQ(platform::normalizeInputText(lone), lone);
+}
+
+TEST(PlainTyping, PrintableTextWithoutChordModifiers) {
+    struct KeyCase {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        bool plain;
+    };
+    const KeyCase cases[] = {
+        {Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true},
+        {Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"), true},
+        {Qt::Key_1, Qt::KeypadModifier, QStringLiteral("1"), true},
+        {Qt::Key_unknown, Qt::NoModifier, QStringLiteral("١"), true},
+        {Qt::Key_V, Qt::ControlModifier, QStringLiteral(""), false},
+        {Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"), false},
+        {Qt::Key_Z, Qt::AltModifier, QStringLiteral("z"), false},
+        {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), false},
+        {Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"), false},
+        {Qt::Key_Insert, Qt::ShiftModifier, QString(), false},
+        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false},
+    };
+    for (const KeyCase& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.text);
+        EXPECT_EQ(platform::isPlainTyping(e), c.plain) << c.key << " " << c.text.toStdString();
+    }
+}
+
+// What lets the editors skip QKeyEvent::matches for plain typing: under the
+// key scheme in use, no standard binding is a printable key without Control,
+// Alt or Meta.
+TEST(PlainTyping, NoStandardKeyBindingIsPlainTyping) {
+    int bindings = 0;
+    for (int k = QKeySequence::UnknownKey + 1; k <= QKeySequence::Cancel; ++k) {
+        for (const QKeySequence& s :
+             QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(k))) {
+            ++bindings;
+            const QKeyCombination combination = s[0];
+            const Qt::KeyboardModifiers chord =
+                combination.keyboardModifiers() &
+                (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            const int key = combination.key();
+            const bool printableKey = key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis;
+            EXPECT_FALSE(chord == Qt::NoModifier && printableKey)
+                << "standard key " << k << ": " << s.toString().toStdString();
+        }
+    }
+    EXPECT_GT(bindings, 50);
 }
 
 } // namespace
