@@ -20,6 +20,10 @@ struct LocaleCase {
     const char* lang;      // LANG of the program; LC_ALL and LC_TIME are empty
     const char* typed;     // what the person types into the field
     const char* serverDay; // what o_transfer_talvon receives
+    // What the field shows and a copy of its whole text takes, when not what
+    // was typed: ar_EG shows the locale's digits, whichever digits were typed
+    // (the direction mark before them is not part of the text Home selects).
+    const char* shown = nullptr;
 };
 
 void PrintTo(const LocaleCase& c, std::ostream* os) {
@@ -77,7 +81,8 @@ TEST_P(LocaleE2E, TypedFourDigitYearShowsAsTypedAndReachesTheServer) {
     Xdo::run({"key", "Tab"}); // the field commits and the button gets the focus
 
     Xdo::run({"key", "shift+Tab"}); // back into the field to copy what it shows
-    EXPECT_EQ(copyFieldText(QString::fromUtf8(t.typed)), QString::fromUtf8(t.typed));
+    const QString shown = QString::fromUtf8(t.shown ? t.shown : t.typed);
+    EXPECT_EQ(copyFieldText(shown), shown);
     EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
                           "--onlyvisible", "--name", "^transtalvon$"})
                     .isEmpty())
@@ -91,10 +96,12 @@ TEST_P(LocaleE2E, TypedFourDigitYearShowsAsTypedAndReachesTheServer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PeopleOfThreeLocales, LocaleE2E,
+    PeopleOfFourLocales, LocaleE2E,
     ::testing::Values(LocaleCase{"en_US.UTF-8", "3/15/2008", "2008-03-15 00:00:00 AD"},
                       LocaleCase{"de_DE.UTF-8", "15.03.2008", "2008-03-15 00:00:00 AD"},
-                      LocaleCase{"ro_RO.UTF-8", "15.04.0008", "0008-04-15 00:00:00 AD"}),
+                      LocaleCase{"ro_RO.UTF-8", "15.04.0008", "0008-04-15 00:00:00 AD"},
+                      LocaleCase{"ar_EG.UTF-8", "15/3/2008", "2008-03-15 00:00:00 AD",
+                                 "١٥/٣/٢٠٠٨"}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) {
         return std::string(info.param.lang, 5);
     });
