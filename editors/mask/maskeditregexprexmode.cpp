@@ -24,6 +24,7 @@ TcxMaskEditRegExprExMode::~TcxMaskEditRegExprExMode() = default;
 void TcxMaskEditRegExprExMode::engineChanged() {
     m_prefix.clear();
     m_bounds = {0};
+    m_boundsRead.reset();
     if (!compiled())
         return;
     m_engine->OnLiteralAdded = [this](QChar c) { m_literals += c; };
@@ -54,6 +55,15 @@ QString TcxMaskEditRegExprExMode::complete() {
 }
 
 int TcxMaskEditRegExprExMode::readBounds(const QString& text) {
+    if (m_boundsRead && m_boundsRead->text == text &&
+        m_boundsRead->caseInsensitive == CaseInsensitive())
+        return m_boundsRead->admitted;
+    const int admitted = readBoundsAnew(text);
+    m_boundsRead = BoundsReading{text, CaseInsensitive(), admitted};
+    return admitted;
+}
+
+int TcxMaskEditRegExprExMode::readBoundsAnew(const QString& text) {
     m_bounds = {0};
     m_engine->SetCompletionEnabled(false);
     m_engine->Restart();

@@ -8,6 +8,7 @@
 #include "editors/mask/maskeditregexprmode.h"
 
 #include <QList>
+#include <optional>
 
 class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
 public:
@@ -48,8 +49,10 @@ private:
     // them and completion is off again.
     QString complete();
     // Reads the unit bounds of text; answers how many of its characters the
-    // pattern admits in order.
+    // pattern admits in order. Leaves the engine anywhere: callers admit the
+    // head afterwards.
     int readBounds(const QString& text);
+    int readBoundsAnew(const QString& text);
     // The common start of a handler: the shown text is read (and passed
     // through the mask if it is not a prefix the mask admits), the selection
     // is moved out to whole units, and head and tail follow. False without a
@@ -71,6 +74,14 @@ private:
     void refuse();
 
     QList<int> m_bounds;
+    // The text the bounds were read from, with the case rule of that reading
+    // and its answer: each key reads again the text the key before left.
+    struct BoundsReading {
+        QString text;
+        bool caseInsensitive = false;
+        int admitted = 0;
+    };
+    std::optional<BoundsReading> m_boundsRead;
     QString m_literals; // what completion produced since it was last read
     QString m_prefix;   // the fixed text completion produces at the start
 };
