@@ -53,10 +53,7 @@ QString normalizeInputText(const QString& text) {
     return out;
 }
 
-bool isPlainTyping(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = key.text();
+bool isPrintableText(const QString& text) {
     if (text.isEmpty())
         return false;
     for (QChar c : text) {
@@ -64,6 +61,11 @@ bool isPlainTyping(const QKeyEvent& key) {
             return false;
     }
     return true;
+}
+
+bool isPlainTyping(const QKeyEvent& key) {
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+           isPrintableText(key.text());
 }
 
 } // namespace platform

@@ -19,6 +19,9 @@ bool isBidiMark(QChar c);
 // characters are kept as they are.
 QString normalizeInputText(const QString& text);
 
+// True for a text that is not empty and holds no control character.
+bool isPrintableText(const QString& text);
+
 // True for a key that types printable text without Control, Alt or Meta. No
 // standard key binding of a desktop's key scheme is such a key (the bindings
 // are chords, function, editing and cursor keys), so a caller may skip

@@ -398,16 +398,8 @@ bool TcxCustomEdit::IsTextModifyingKey(const QKeyEvent* event) {
          (chord == Qt::ControlModifier || chord == (Qt::ControlModifier | Qt::ShiftModifier))) ||
         (key == Qt::Key_Y && chord == Qt::ControlModifier))
         return true;
-    if (mods & (Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c.unicode() < 32 || c.unicode() == 127)
-            return false;
-    }
-    return true;
+    return !(mods & (Qt::ControlModifier | Qt::MetaModifier)) &&
+           platform::isPrintableText(event->text());
 }
 
 bool TcxCustomEdit::KeyDown(QKeyEvent* event) {

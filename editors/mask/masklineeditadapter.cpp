@@ -27,16 +27,6 @@ private:
     int& m_depth;
 };
 
-bool printable(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c.unicode() < 32 || c.unicode() == 127)
-            return false;
-    }
-    return true;
-}
-
 // One user edit for the mode's undo history while alive.
 class UserEdit {
 public:
@@ -238,7 +228,8 @@ bool TcxMaskLineEditAdapter::handleKey(QKeyEvent* key) {
     if (handleCaretOrDeletion(key, shift))
         return true;
     m_mode->setShiftHeld(false);
-    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) || !printable(key->text()))
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) ||
+        !platform::isPrintableText(key->text()))
         return false; // shortcuts and keys without text keep their own meaning
     return typeText(key->text());
 }
@@ -364,7 +355,8 @@ bool TcxMaskLineEditAdapter::changesText(const QKeyEvent* key) {
     if (code == Qt::Key_Delete || code == Qt::Key_Backspace || isUndoKey(key) || isRedoKey(key) ||
         key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
         return true;
-    return !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && printable(key->text());
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+           platform::isPrintableText(key->text());
 }
 
 bool TcxMaskLineEditAdapter::isUndoKey(const QKeyEvent* key) {
@@ -426,7 +418,7 @@ bool TcxMaskLineEditAdapter::eventFilter(QObject* watched, QEvent* event) {
         return handleKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);
-        if (input->preeditString().isEmpty() && printable(input->commitString()))
+        if (input->preeditString().isEmpty() && platform::isPrintableText(input->commitString()))
             return m_edit->isReadOnly() || typeText(input->commitString());
     }
     return QObject::eventFilter(watched, event);
