@@ -34,7 +34,8 @@ QString withDigits(const QString& text, const QString& digits) {
     return out;
 }
 
-ShownForm::ShownForm(const QString& digits, bool rightToLeft) : m_rightToLeft(rightToLeft) {
+ShownForm::ShownForm(const QString& digits, bool rightToLeft)
+    : m_rightToLeft(rightToLeft), m_ofLocale(true) {
     if (digits.size() == 10 && digits != QLatin1String("0123456789"))
         m_digits = digits;
 }
@@ -44,7 +45,7 @@ ShownForm ShownForm::ofLocale(const LocaleSettings& locale) {
 }
 
 QString ShownForm::shown(const QString& text) const {
-    if (isPlain() && !needsLeftToRightMark(text))
+    if (!m_ofLocale || (isPlain() && !needsLeftToRightMark(text)))
         return text;
     QString out = withDigits(text, m_digits);
     if (m_rightToLeft ? !out.isEmpty() : needsLeftToRightMark(out))
@@ -53,6 +54,8 @@ QString ShownForm::shown(const QString& text) const {
 }
 
 QString ShownForm::text(const QString& shown) const {
+    if (!m_ofLocale)
+        return shown;
     QString out = shown;
     if (leadsWithMark(out))
         out.remove(0, 1);
@@ -65,8 +68,8 @@ QString ShownForm::text(const QString& shown) const {
     return out;
 }
 
-bool ShownForm::leadsWithMark(const QString& shown) {
-    return !shown.isEmpty() &&
+bool ShownForm::leadsWithMark(const QString& shown) const {
+    return m_ofLocale && !shown.isEmpty() &&
            (shown.at(0) == QChar(kLeftToRightMark) || shown.at(0) == QChar(kRightToLeftMark));
 }
 

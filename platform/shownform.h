@@ -19,13 +19,14 @@ QString withDigits(const QString& text, const QString& digits);
 
 class ShownForm {
 public:
-    // Shows the text as it is.
+    // Shows the text as it is, and reads it back as it is: the form of every
+    // editor that is not a date or time field.
     ShownForm() = default;
     // digits: zero to nine, one UTF-16 unit each (anything else shows ASCII).
     ShownForm(const QString& digits, bool rightToLeft);
     static ShownForm ofLocale(const LocaleSettings& locale);
 
-    // Shows every text as it is.
+    // Writes ASCII digits and leaves the direction to the text's letters.
     bool isPlain() const { return m_digits.isEmpty() && !m_rightToLeft; }
 
     // The shown form of a text: ASCII digits in the locale's digits, behind a
@@ -43,10 +44,11 @@ public:
     bool operator==(const ShownForm&) const = default;
 
 private:
-    static bool leadsWithMark(const QString& shown);
+    bool leadsWithMark(const QString& shown) const;
 
     QString m_digits; // empty: ASCII
     bool m_rightToLeft = false;
+    bool m_ofLocale = false; // false: the text as it is, both ways
 };
 
 } // namespace platform

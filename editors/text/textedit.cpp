@@ -285,8 +285,8 @@ QString TcxCustomTextEdit::GetShownText() const {
 }
 
 void TcxCustomTextEdit::SetShownText(const QString& text) {
-    if (m_inner->text() != m_inner->Form().shown(text))
-        m_inner->SetEditValueText(text);
+    if (const QString shown = m_inner->Form().shown(text); m_inner->text() != shown)
+        m_inner->setText(shown);
     ShowTextFromStart();
 }
 

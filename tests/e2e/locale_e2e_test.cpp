@@ -100,10 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LocaleCase{"en_US.UTF-8", "3/15/2008", "2008-03-15 00:00:00 AD"},
                       LocaleCase{"de_DE.UTF-8", "15.03.2008", "2008-03-15 00:00:00 AD"},
                       LocaleCase{"ro_RO.UTF-8", "15.04.0008", "0008-04-15 00:00:00 AD"},
-                      LocaleCase{"ar_EG.UTF-8", "15/3/2008", "2008-03-15 00:00:00 AD",
-                                 "١٥/٣/٢٠٠٨"}),
+                      LocaleCase{"ar_EG.UTF-8", "15/3/2008", "2008-03-15 00:00:00 AD", "١٥/٣/٢٠٠٨"},
+                      // An Arabic keyboard types Arabic-Indic digits.
+                      LocaleCase{"ar_EG.UTF-8", "١٥/٣/٢٠٠٨", "2008-03-15 00:00:00 AD"}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) {
-        return std::string(info.param.lang, 5);
+        const bool latinDigits = static_cast<unsigned char>(info.param.typed[0]) < 0x80;
+        return std::string(info.param.lang, 5) + (latinDigits ? "" : "_NativeDigits");
     });
 
 } // namespace

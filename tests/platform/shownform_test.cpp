@@ -86,6 +86,12 @@ TEST(ShownForm, ReadsBackOnlyTheLocalesDigitsAndItsOwnMark) {
     const platform::ShownForm plain;
     EXPECT_TRUE(plain.isPlain());
     EXPECT_EQ(plain.shown(QStringLiteral("15/3")), QStringLiteral("15/3"));
+    // The plain form is every other editor's: right-to-left letters get no
+    // mark, and a mark the person typed stays part of the text.
+    const QString hebrew = QStringLiteral("שלום 15");
+    EXPECT_EQ(plain.shown(hebrew), hebrew);
+    EXPECT_EQ(plain.text(kRlm + hebrew), kRlm + hebrew);
+    EXPECT_EQ(plain.textPosition(kRlm + hebrew, 1), 1);
 }
 
 TEST(ShownForm, IgnoresDigitSetsThatAreNotTen) {
