@@ -24,8 +24,11 @@ bool bindsAsTimestamp(TFieldType type) {
            type == TFieldType::ftTime;
 }
 
-// The run's own cursor; a run closes it before it returns.
+// The run's own cursor (or the name of its result); a run closes it before it
+// returns.
 constexpr std::u16string_view kCursor = u"transtalvon_result";
+// The name of the count beside the result.
+constexpr std::u16string_view kCount = u"transtalvon_count";
 // Rows per FETCH when rows are read: what the driver holds at a time.
 constexpr int kFetchBatch = 1000;
 
@@ -131,8 +134,10 @@ void TADODataSet::run() {
         odbc::Statement statement(connection.driverConnection());
         statement.setQueryTimeout(static_cast<unsigned>(std::max(m_commandTimeout, 0)));
         statement.bindParameters(bindings());
-        if (const auto query = cursorQuery(m_driverText))
+        if (const auto query = cursorQuery(m_driverText); query && m_fetchRows)
             runInCursor(statement, connection.driverConnection(), *query);
+        else if (query)
+            runCounted(statement, *query);
         else
             runAsIs(statement);
     } catch (const odbc::OdbcError& e) {
@@ -140,13 +145,9 @@ void TADODataSet::run() {
     }
 }
 
-// Without a cursor the driver would take in the whole result before the run
-// could drop it. The cursor keeps the rows on the server: FETCH 0 describes
-// the columns without producing a row, MOVE ALL runs the statement to its end
-// there (an error raised after the first rows fails the run like any other),
-// and the explicit transaction makes the statement's work all or nothing (and
-// keeps the statement time limit on all of it: a cursor WITH HOLD outside a
-// transaction would run the statement at commit, past the limit).
+// Rows are read in batches from a cursor, so the driver never holds more than
+// one batch; the explicit transaction the cursor needs makes the statement's
+// work all or nothing.
 void TADODataSet::runInCursor(odbc::Statement& statement, const odbc::Connection& connection,
                               const std::string& query) {
     const std::u16string cursor(kCursor);
@@ -155,35 +156,48 @@ void TADODataSet::runInCursor(odbc::Statement& statement, const odbc::Connection
     statement.closeCursor();
     // The markers belong to the declaration; the commands below have none.
     statement.bindParameters({});
-    if (m_fetchRows) {
-        for (;;) {
-            statement.execDirect(u"fetch forward " + odbc::toUtf16(std::to_string(kFetchBatch)) +
-                                 u" from " + cursor);
-            if (m_result.columns.empty())
-                m_result.columns = statement.columnNames();
-            const size_t batch = statement.appendRows(m_result.rows);
-            statement.closeCursor();
-            if (batch < static_cast<size_t>(kFetchBatch))
-                break;
-        }
-        m_resultRowCount = static_cast<long long>(m_result.rows.size());
+    for (;;) {
+        statement.execDirect(u"fetch forward " + odbc::toUtf16(std::to_string(kFetchBatch)) +
+                             u" from " + cursor);
         if (m_result.columns.empty())
-            noResultSet();
-        statement.execDirect(u"close " + cursor);
-    } else {
-        // The three commands in one round trip; their results follow each other.
-        statement.execDirect(u"fetch forward 0 from " + cursor + u"; move forward all in " +
-                             cursor + u"; close " + cursor);
-        m_result.columns = statement.columnNames();
-        if (statement.nextResult())
-            m_resultRowCount = statement.rowCount();
-        while (statement.nextResult()) {
-        }
-        if (m_result.columns.empty())
-            noResultSet();
+            m_result.columns = statement.columnNames();
+        const size_t batch = statement.appendRows(m_result.rows);
+        statement.closeCursor();
+        if (batch < static_cast<size_t>(kFetchBatch))
+            break;
     }
+    m_resultRowCount = static_cast<long long>(m_result.rows.size());
+    if (m_result.columns.empty())
+        noResultSet();
+    statement.execDirect(u"close " + cursor);
     statement.closeCursor();
     transaction.commit();
+}
+
+// Without rows read, the statement runs to its end on the server in one round
+// trip and one statement (atomic on its own, under the time limit as a whole):
+// the rows are counted there and the one row that travels holds the count,
+// beside the statement's own columns left empty, which name the columns. The
+// result is referenced twice, so the server evaluates it once.
+void TADODataSet::runCounted(odbc::Statement& statement, const std::string& query) {
+    const std::u16string result(kCursor);
+    const std::u16string count(kCount);
+    statement.execDirect(u"with " + result + u" as (" + odbc::toUtf16(query) + u") select " +
+                         result + u".*, " + count + u".n from (select count(*) from " + result +
+                         u") " + count + u"(n) left join " + result + u" on false");
+    m_result.columns = statement.columnNames();
+    // The last column is the count, not the statement's.
+    if (!m_result.columns.empty())
+        m_result.columns.pop_back();
+    std::vector<std::vector<std::optional<std::u16string>>> rows;
+    statement.appendRows(rows);
+    if (rows.size() == 1 && !rows.front().empty() && rows.front().back())
+        m_resultRowCount = std::stoll(odbc::toUtf8(*rows.front().back()));
+    while (statement.nextResult()) {
+    }
+    statement.closeCursor();
+    if (m_result.columns.empty())
+        noResultSet();
 }
 
 void TADODataSet::runAsIs(odbc::Statement& statement) {

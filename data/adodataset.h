@@ -44,11 +44,11 @@ public:
     TParameters& parameters() { return m_parameters; }
     const TParameters& parameters() const { return m_parameters; }
 
-    // Off (the default): a run brings no row over. A single SELECT runs inside
-    // a server-side cursor that is moved to its end on the server, so every
-    // row is produced (and any error the statement raises reaches the run) but
-    // none travels; other statements run as they are and their rows are
-    // dropped unread. On: every row is read and held.
+    // Off (the default): a run brings no row over. A single SELECT runs to its
+    // end on the server, which counts its rows, so every row is produced (and
+    // any error the statement raises reaches the run) but none travels; other
+    // statements run as they are and their rows are dropped unread. On: every
+    // row is read and held (a single SELECT through a cursor, in batches).
     bool fetchRows() const { return m_fetchRows; }
     void setFetchRows(bool fetch) { m_fetchRows = fetch; }
 
@@ -77,6 +77,7 @@ private:
     void run();
     void runInCursor(odbc::Statement& statement, const odbc::Connection& connection,
                      const std::string& query);
+    void runCounted(odbc::Statement& statement, const std::string& query);
     void runAsIs(odbc::Statement& statement);
     [[noreturn]] void noResultSet() const;
     TADOConnection& attachedConnection();

@@ -68,6 +68,29 @@ std::u16string withoutIndentation(std::u16string_view text) {
     return out;
 }
 
+// libpq lays out a server failure as "SEVERITY:  message", then one line per
+// further field, each starting with its label and two blanks ("DETAIL:  ",
+// "CONTEXT:  "), then, when the connection went with it, libpq's own note. The
+// message, its detail and its hint are for the person; the fields from the first
+// other one on (where in a function it happened, the internal query) and what
+// follows them are not.
+std::u16string_view withoutInternalFields(std::u16string_view text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(u'\n', start), text.size());
+        const std::u16string_view line = text.substr(start, end - start);
+        const size_t label = line.find(u":  ");
+        const bool isField =
+            start > 0 && label != std::u16string_view::npos && label > 0 &&
+            std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(label),
+                        [](char16_t c) { return (c >= u'A' && c <= u'Z') || c == u' '; });
+        if (isField && !line.starts_with(u"DETAIL:  ") && !line.starts_with(u"HINT:  "))
+            return text.substr(0, start);
+        start = end + 1;
+    }
+    return text;
+}
+
 } // namespace
 
 std::u16string serverText(std::u16string_view driverText) {
@@ -77,7 +100,8 @@ std::u16string serverText(std::u16string_view driverText) {
             continue;
         const size_t summary = driverText.rfind(u";\n");
         if (summary != std::u16string_view::npos && summary >= severity.size())
-            text = driverText.substr(severity.size(), summary - severity.size());
+            text = withoutInternalFields(
+                driverText.substr(severity.size(), summary - severity.size()));
         break;
     }
     return withoutIndentation(text);

@@ -8,8 +8,11 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 struct ServerGone : std::runtime_error {
@@ -38,4 +41,29 @@ TEST(BackgroundCall, TheCallsExceptionReachesTheCaller) {
     } catch (const ServerGone& e) {
         EXPECT_STREQ(e.what(), "server closed the connection");
     }
+}
+
+// A call started from the loop while another call waits (the loop's own
+// events go on during a call) runs once the first has ended; both return.
+TEST(BackgroundCall, ACallStartedFromTheLoopDuringAnotherRunsAfterIt) {
+    std::promise<void> release;
+    std::vector<std::string> order;
+    std::mutex orderMutex;
+    const auto note = [&](const char* what) {
+        const std::lock_guard<std::mutex> lock(orderMutex);
+        order.emplace_back(what);
+    };
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] { release.set_value(); });
+        app::runInBackground([&] { note("second"); });
+        note("second returned");
+    });
+    app::runInBackground([&] {
+        ASSERT_EQ(release.get_future().wait_for(std::chrono::seconds(20)),
+                  std::future_status::ready);
+        note("first");
+    });
+    note("first returned");
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"first", "second", "second returned", "first returned"}));
 }

@@ -87,7 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{u" \t leading\r\n\r\n\n \t \nnext", u"leading\nnext"},
         LinesCase{u"ERROR:  two blanks after the severity;\nError while executing the query",
                   u"two blanks after the severity"},
-        LinesCase{u"\n\t\n", u""}));
+        LinesCase{u"\n\t\n", u""},
+        // A session ended while the server function ran: libpq's layout, with
+        // where it happened and libpq's note on the lost connection.
+        LinesCase{u"FATAL:  terminating connection due to administrator command\nCONTEXT:  SQL "
+                  u"statement \"SELECT pg_advisory_lock(7)\"\nPL/pgSQL function f() line 1 at "
+                  u"PERFORM\nserver closed the connection unexpectedly\n\tThis probably means "
+                  u"the server terminated abnormally\n\tbefore or while processing the "
+                  u"request.\n;\nThe connection has been lost",
+                  u"terminating connection due to administrator command"},
+        LinesCase{u"ERROR:  Transfer oprit\nla 12: a:  b\nDETAIL:  Lipsesc 3\nHINT:  Reluati\n"
+                  u"CONTEXT:  PL/pgSQL function f() line 2 at RAISE;\nError while executing "
+                  u"the query",
+                  u"Transfer oprit\nla 12: a:  b\nDETAIL:  Lipsesc 3\nHINT:  Reluati"}));
 
 TEST(OleExceptionTest, FromDriverErrorKeepsCodeAndState) {
     const odbc::OdbcError error(

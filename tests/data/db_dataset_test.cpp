@@ -192,6 +192,50 @@ TEST_P(FailureAfterRowsTest, FailsTheRunAndCommitsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(RowsReadOrNot, FailureAfterRowsTest, ::testing::Bool());
 
+struct ShapeCase {
+    const char* text;
+    std::vector<std::string> columns;
+    long long rows;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    testnames::print(os, c.text);
+}
+
+class QueryShapeTest : public DataSetTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+// Every shape of single SELECT gives the same columns and row count whether
+// its rows are read or only counted on the server, including columns named
+// like the run's own names and a result without rows.
+TEST_P(QueryShapeTest, ColumnsAndCountAgreeWithRowsReadOrNot) {
+    for (const bool fetchRows : {true, false}) {
+        SCOPED_TRACE(fetchRows);
+        ds->close();
+        ds->setFetchRows(fetchRows);
+        ds->setCommandText(GetParam().text);
+        ds->open();
+        std::vector<std::string> columns;
+        for (int c = 0; c < ds->fieldCount(); ++c)
+            columns.push_back(ds->fieldName(c));
+        EXPECT_EQ(columns, GetParam().columns);
+        EXPECT_EQ(ds->resultRowCount(), GetParam().rows);
+        EXPECT_EQ(ds->recordCount(), fetchRows ? GetParam().rows : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QueryShapeTest,
+    ::testing::Values(
+        ShapeCase{"values (1, 'a'), (2, 'b'), (3, 'c')", {"column1", "column2"}, 3},
+        ShapeCase{"(select 1 as a) union all (select 2) order by 1 desc limit 1", {"a"}, 1},
+        ShapeCase{"select g as n, g as n, g as transtalvon_count from generate_series(1, 4) g",
+                  {"n", "n", "transtalvon_count"},
+                  4},
+        ShapeCase{"select 'x;y' as \"transtalvon_result\" from generate_series(1, 0)",
+                  {"transtalvon_result"},
+                  0},
+        ShapeCase{"  SELECT * FROM (VALUES (1)) AS v(one) ;  ", {"one"}, 1}));
+
 // Several statements run as they are; the first result stands for the
 // dataset, and a later statement's failure is the run's failure.
 TEST_F(DataSetTest, LaterStatementFailureFailsTheRun) {
