@@ -14,12 +14,13 @@
 
 #include <QFontDatabase>
 #include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+
+#include "app/mainicon.xpm"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires. The resources live in a
 // static library, where nothing else would pull them in.
@@ -42,12 +43,7 @@ void initResources() {
 }
 
 QIcon mainIcon() {
-    // Read as the PNG it is, by Qt's own reader: a QIcon made from the path,
-    // or a reader left to guess, asks the MIME database and loads every
-    // image-format plugin first, which costs start-up time and memory.
-    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return QIcon(QPixmap(mainicon_xpm));
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

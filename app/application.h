@@ -40,7 +40,7 @@ void installErrorDisplay(const QString& title);
 // Registers the resources built into the program (the icon "MAINICON").
 void initResources();
 
-// The program's icon, "MAINICON" from the resources.
+// The program's icon: the pixels of "MAINICON", compiled in.
 QIcon mainIcon();
 
 // Runs the program: returns 0 after the window closed, 1 after a failed start.

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace app {
 namespace {
@@ -26,6 +27,7 @@ namespace {
 constexpr int kStoredTextHeight = 13;
 constexpr int kStoredPixelsPerInch = 96;
 constexpr int kFontHeight = 11; // Font.Height -11: character height in pixels
+constexpr QLatin1String kWindowFontFamily("Tahoma");
 constexpr int kClientWidth = 508;
 constexpr int kClientHeight = 151;
 
@@ -126,9 +128,10 @@ void TfrmMain::setUpFontAndColours(int screenDpi) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         screenDpi = screen ? int(std::lround(screen->logicalDotsPerInchY())) : kStoredPixelsPerInch;
     }
-    // Wine's metric-compatible Tahoma where the system has none.
-    platform::ensureWindowFontFamily(QStringLiteral("Tahoma"));
-    QFont font(QStringLiteral("Tahoma"));
+    // Wine's metric-compatible Tahoma where the system has none (its bold
+    // face after the first paint).
+    platform::ensureWindowFontFamily(kWindowFontFamily);
+    QFont font(kWindowFontFamily);
     font.setPixelSize(platform::mulDiv(kFontHeight, screenDpi, kStoredPixelsPerInch));
     font.setStyleStrategy(QFont::PreferDefault);
     setFont(font);
@@ -258,6 +261,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 double TfrmMain::transferDate() const {
     return dtaDataTransfer->Date();
+}
+
+void TfrmMain::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The first paint is done: the bold face of the window font can come now,
+    // off the start-up path.
+    if (!m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [] { platform::ensureWindowFontBoldFace(kWindowFontFamily); });
+    }
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

@@ -55,6 +55,7 @@ public:
     void setClickAction(std::function<void()> action) { m_clickAction = std::move(action); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +74,7 @@ private:
     int m_textHeight = 13;
     QString m_statusText;
     std::function<void()> m_clickAction;
+    bool m_painted = false;
     bool m_transferRunning = false;
     bool m_closeAfterTransfer = false;
 };

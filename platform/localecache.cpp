@@ -173,9 +173,12 @@ LocaleSettings cachedLocaleFromIcu(const QString& icuLocaleId, const QString& di
     const QString path = QDir(directory).filePath(fileName(icuLocaleId));
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        // A file of this format is a few kilobytes; a larger one is not ours.
-        if (auto kept = decodeLocaleSettings(file.read(1 << 20), icuLocaleId, today))
-            return *kept;
+        // A file of this format is a few kilobytes; a larger one is not ours
+        // (and is not read in).
+        constexpr qint64 kLargestKept = 1 << 20;
+        if (file.size() <= kLargestKept)
+            if (auto kept = decodeLocaleSettings(file.readAll(), icuLocaleId, today))
+                return *kept;
         file.close();
     }
     LocaleSettings read = LocaleSettings::fromIcu(icuLocaleId);

@@ -207,6 +207,13 @@ TEST_F(MainWindowTest, TheWindowFontIsTahomaAndEveryCaptionFits) {
     // The field shows its whole date with room to spare before the button.
     const QLineEdit* field = w.dtaDataTransfer->innerEdit();
     EXPECT_LT(field->fontMetrics().horizontalAdvance(field->text()), field->width() - 4);
+    // Bold text (a style may ask for it) gets Wine's bold face, not an
+    // emboldened regular one, once the window has painted.
+    show(w);
+    QCoreApplication::processEvents();
+    QFont bold = w.font();
+    bold.setBold(true);
+    EXPECT_EQ(QFontInfo(bold).styleName().toStdString(), "Bold");
 }
 
 TEST_F(MainWindowTest, OnlyTheStatusBarFollowsAResize) {

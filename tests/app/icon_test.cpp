@@ -13,7 +13,7 @@ TEST(ApplicationIcon, MainIconIsEmbedded) {
     EXPECT_EQ(image.size(), QSize(32, 32));
     EXPECT_TRUE(image.hasAlphaChannel());
 
-    // The window's icon is read from it as a PNG, pixel for pixel.
+    // The window's icon has its pixels, one for one.
     const QIcon icon = app::mainIcon();
     ASSERT_FALSE(icon.isNull());
     const QImage shown = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(image.format());
