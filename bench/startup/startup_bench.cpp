@@ -1,7 +1,11 @@
-// Time from exec to the end of the first paint of the main window, and the
-// resident memory at that moment (counter rss_kib), against a minimal Qt
-// program with the same plain widgets, in the same run. Each iteration starts
-// the program, reads its first-paint report and ends it.
+// Time from starting the program to the end of the first paint of the main
+// window, and the resident memory at that moment, against a minimal Qt
+// program with the same plain widgets. Each iteration starts both programs in
+// turn, reads each one's first-paint report and ends it; the medians and the
+// means of both are reported as counters. The goal is on the medians: a start
+// that the machine delays now and then (seen here: one start in three or four
+// taking 10 to 20 ms longer, for either program) moves a mean of 15 runs by
+// several per cent, the median hardly.
 // Runs on the platform in QT_QPA_PLATFORM (offscreen by default) or on the X
 // display in DISPLAY when BENCH_PLATFORM=xcb.
 #include <QCoreApplication>
@@ -14,6 +18,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 long long monotonicNs() {
@@ -71,34 +76,55 @@ struct Totals {
     double seconds = 0;
     double rssKiB = 0;
     int runs = 0;
+    std::vector<double> each; // seconds of every run
 };
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
 std::map<std::string, Totals> g_totals; // by program
 
-void run(benchmark::State& state, const char* program) {
-    auto& total = g_totals[program];
+// Each iteration starts both programs, in an order that alternates, so that
+// whatever else the machine does falls on both alike. The iteration time is
+// ours; the counters hold both.
+void pair(benchmark::State& state) {
+    Totals& ours = g_totals[TT_BINARY];
+    Totals& peer = g_totals[TT_MINIMAL];
+    bool oursFirst = true;
     for (auto _ : state) {
-        const FirstPaint paint = timeToFirstPaint(program);
-        if (paint.seconds < 0) {
-            state.SkipWithError("no first-paint report");
-            return;
+        double oursSeconds = 0;
+        for (const bool isOurs : {oursFirst, !oursFirst}) {
+            const FirstPaint paint = timeToFirstPaint(isOurs ? TT_BINARY : TT_MINIMAL);
+            if (paint.seconds < 0) {
+                state.SkipWithError("no first-paint report");
+                return;
+            }
+            Totals& total = isOurs ? ours : peer;
+            total.seconds += paint.seconds;
+            total.rssKiB += double(paint.rssKiB);
+            ++total.runs;
+            total.each.push_back(paint.seconds);
+            if (isOurs)
+                oursSeconds = paint.seconds;
         }
-        state.SetIterationTime(paint.seconds);
-        total.seconds += paint.seconds;
-        total.rssKiB += double(paint.rssKiB);
-        ++total.runs;
+        state.SetIterationTime(oursSeconds);
+        oursFirst = !oursFirst;
     }
-    state.counters["rss_kib"] = total.rssKiB / std::max(1, total.runs);
+    const auto mean = [](double sum, const Totals& t) { return sum / std::max(1, t.runs); };
+    state.counters["ours_median_ms"] = median(ours.each) * 1000.0;
+    state.counters["peer_median_ms"] = median(peer.each) * 1000.0;
+    state.counters["ours_mean_ms"] = mean(ours.seconds, ours) * 1000.0;
+    state.counters["peer_mean_ms"] = mean(peer.seconds, peer) * 1000.0;
+    state.counters["ours_rss_kib"] = mean(ours.rssKiB, ours);
+    state.counters["peer_rss_kib"] = mean(peer.rssKiB, peer);
 }
 } // namespace
 
-BENCHMARK_CAPTURE(run, transTalvon, TT_BINARY)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
-BENCHMARK_CAPTURE(run, minimal_qt_window, TT_MINIMAL)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+BENCHMARK(pair)->Name("run/pair")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -108,10 +134,12 @@ int main(int argc, char** argv) {
         const Totals& ours = g_totals[TT_BINARY];
         const Totals& peer = g_totals[TT_MINIMAL];
         const auto per = [](double sum, const Totals& t) { return sum / std::max(1, t.runs); };
-        std::printf("first paint, transTalvon / minimal Qt window: %.2fx (goal: at most 1.15x)\n",
+        std::printf("first paint, transTalvon / minimal Qt window: median %.2fx, mean %.2fx "
+                    "(goal: median at most 1.10x)\n",
+                    median(ours.each) / median(peer.each),
                     per(ours.seconds, ours) / per(peer.seconds, peer));
         std::printf(
-            "resident memory, transTalvon / minimal Qt window: %.2fx (goal: at most 1.2x)\n",
+            "resident memory, transTalvon / minimal Qt window: %.2fx (goal: at most 1.10x)\n",
             per(ours.rssKiB, ours) / per(peer.rssKiB, peer));
     }
     benchmark::Shutdown();
