@@ -43,10 +43,11 @@ TEST(Contrast, AFixedColourIsKeptWhereItCanBeSeenAndShadedWhereNot) {
         const platform::TColor result = readableOn(kMaroon, background);
         const QColor shown = platform::colorToRgb(result);
         EXPECT_GE(contrastRatio(shown, b.color), 3.0) << shown.name().toStdString();
-        if (contrastRatio(QColor(128, 0, 0), b.color) >= 3.0)
+        if (contrastRatio(QColor(128, 0, 0), b.color) >= 3.0) {
             EXPECT_EQ(result, kMaroon);
-        else if (shown != Qt::white && shown != Qt::black)
+        } else if (shown != Qt::white && shown != Qt::black) {
             EXPECT_EQ(shown.hslHue(), 0) << shown.name().toStdString(); // still a red
+        }
     }
 }
 
