@@ -12,16 +12,16 @@
 
 namespace {
 
-struct Case {
+struct DateValueCase {
     double value;
     odbc::Timestamp expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const DateValueCase& c, std::ostream* os) {
     testnames::print(os, std::to_string(c.value));
 }
 
-class DateValueTest : public ::testing::TestWithParam<Case> {};
+class DateValueTest : public ::testing::TestWithParam<DateValueCase> {};
 
 TEST_P(DateValueTest, Converts) {
     const odbc::Timestamp t = data::dateValueToTimestamp(GetParam().value);
@@ -37,15 +37,19 @@ TEST_P(DateValueTest, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateValueTest,
-    ::testing::Values(
-        Case{0.0, {1899, 12, 30, 0, 0, 0, 0}}, Case{-1.25, {1899, 12, 29, 6, 0, 0, 0}},
-        Case{39519.5, {2008, 3, 12, 12, 0, 0, 0}}, Case{60.0, {1900, 2, 28, 0, 0, 0, 0}},
-        Case{61.0, {1900, 3, 1, 0, 0, 0, 0}}, Case{36585.0, {2000, 2, 29, 0, 0, 0, 0}},
-        Case{-693593.0, {1, 1, 1, 0, 0, 0, 0}}, Case{-693594.0, {0, 12, 31, 0, 0, 0, 0}},
-        // The null date: 18 June 18 BC, astronomical year -17.
-        Case{-700000.0, {-17, 6, 18, 0, 0, 0, 0}}, Case{2958465.0, {9999, 12, 31, 0, 0, 0, 0}},
-        Case{1.0 + 1.0 / 86400000.0 * 1.4, {1899, 12, 31, 0, 0, 0, 1}},
-        Case{1.99999999999, {1899, 12, 31, 23, 59, 59, 999}}));
+    ::testing::Values(DateValueCase{0.0, {1899, 12, 30, 0, 0, 0, 0}},
+                      DateValueCase{-1.25, {1899, 12, 29, 6, 0, 0, 0}},
+                      DateValueCase{39519.5, {2008, 3, 12, 12, 0, 0, 0}},
+                      DateValueCase{60.0, {1900, 2, 28, 0, 0, 0, 0}},
+                      DateValueCase{61.0, {1900, 3, 1, 0, 0, 0, 0}},
+                      DateValueCase{36585.0, {2000, 2, 29, 0, 0, 0, 0}},
+                      DateValueCase{-693593.0, {1, 1, 1, 0, 0, 0, 0}},
+                      DateValueCase{-693594.0, {0, 12, 31, 0, 0, 0, 0}},
+                      // The null date: 18 June 18 BC, astronomical year -17.
+                      DateValueCase{-700000.0, {-17, 6, 18, 0, 0, 0, 0}},
+                      DateValueCase{2958465.0, {9999, 12, 31, 0, 0, 0, 0}},
+                      DateValueCase{1.0 + 1.0 / 86400000.0 * 1.4, {1899, 12, 31, 0, 0, 0, 1}},
+                      DateValueCase{1.99999999999, {1899, 12, 31, 23, 59, 59, 999}}));
 
 TEST(DateValueErrorTest, NonDatesAreRefused) {
     for (double v : {std::numeric_limits<double>::quiet_NaN(),

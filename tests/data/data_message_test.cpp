@@ -14,17 +14,17 @@
 
 namespace {
 
-struct Case {
+struct MessageCase {
     const char16_t* description;
     int code;
     const char* message;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const MessageCase& c, std::ostream* os) {
     testnames::print(os, c.message);
 }
 
-class MessageTest : public ::testing::TestWithParam<Case> {};
+class MessageTest : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(MessageTest, Built) {
     EXPECT_EQ(data::EOleException::buildMessage(GetParam().description, GetParam().code),
@@ -33,15 +33,18 @@ TEST_P(MessageTest, Built) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageTest,
-    ::testing::Values(
-        Case{u"Server gone. .\r\n..", SQL_ERROR, "Server gone"},
-        Case{u"Transfer oprit (cod 7)", SQL_ERROR, "Transfer oprit (cod 7)"},
-        Case{u"timeout expired\n", SQL_ERROR, "timeout expired"},
-        Case{u"ends with tab\t\x01", SQL_ERROR, "ends with tab"},
-        Case{u"Ol\u00e9 \u0219i \u021b", SQL_ERROR, "Ol\xC3\xA9 \xC8\x99i \xC8\x9B"},
-        Case{u" . \n", SQL_ERROR, "The database driver reported a failure without a description"},
-        Case{u"", SQL_INVALID_HANDLE, "The database driver was called with an invalid handle"},
-        Case{u"", SQL_NEED_DATA, "OLE error 00000063"}, Case{u"...", -5, "OLE error fffffffb"}));
+    ::testing::Values(MessageCase{u"Server gone. .\r\n..", SQL_ERROR, "Server gone"},
+                      MessageCase{u"Transfer oprit (cod 7)", SQL_ERROR, "Transfer oprit (cod 7)"},
+                      MessageCase{u"timeout expired\n", SQL_ERROR, "timeout expired"},
+                      MessageCase{u"ends with tab\t\x01", SQL_ERROR, "ends with tab"},
+                      MessageCase{u"Ol\u00e9 \u0219i \u021b", SQL_ERROR,
+                                  "Ol\xC3\xA9 \xC8\x99i \xC8\x9B"},
+                      MessageCase{u" . \n", SQL_ERROR,
+                                  "The database driver reported a failure without a description"},
+                      MessageCase{u"", SQL_INVALID_HANDLE,
+                                  "The database driver was called with an invalid handle"},
+                      MessageCase{u"", SQL_NEED_DATA, "OLE error 00000063"},
+                      MessageCase{u"...", -5, "OLE error fffffffb"}));
 
 TEST(ServerTextTest, DriverDecorationIsRemoved) {
     EXPECT_EQ(odbc::serverText(u"ERROR: Transfer refuzat;\nError while executing the query"),

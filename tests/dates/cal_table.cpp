@@ -18,7 +18,7 @@ protected:
     TcxGregorianCalendarTable table;
 };
 
-TcxEraDateTime record(int year, int month, int day, int hours = 0) {
+TcxEraDateTime dayRecord(int year, int month, int day, int hours = 0) {
     TcxEraDateTime r;
     r.Year = year;
     r.Month = month;
@@ -98,8 +98,8 @@ TEST_F(GregorianTable, ArithmeticKeepsTheTimeOfDay) {
 
 TEST_F(GregorianTable, ArithmeticOnInvalidRecordsOrOutOfRangeGivesFirstDate) {
     const double first = table.FirstDate();
-    const TcxEraDateTime invalid[] = {record(2008, 2, 30), record(2008, 13, 1), record(50, 1, 1),
-                                      record(2008, 0, 5)};
+    const TcxEraDateTime invalid[] = {dayRecord(2008, 2, 30), dayRecord(2008, 13, 1),
+                                      dayRecord(50, 1, 1), dayRecord(2008, 0, 5)};
     for (const TcxEraDateTime& r : invalid) {
         EXPECT_EQ(table.PlusMonths(r, 1), first) << r.Month << "/" << r.Day;
         EXPECT_EQ(table.PlusYears(r, 1), first);

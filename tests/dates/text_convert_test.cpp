@@ -11,7 +11,7 @@ using namespace text_test;
 
 namespace {
 
-struct TextCase {
+struct ConvertCase {
     const char* text;
     TDateTime expected; // NullDate: the text must be refused
 };
@@ -23,8 +23,8 @@ protected:
         CleanDateText(s, replaceSeparators);
         return s;
     }
-    static void expectConversions(const char* locale, std::initializer_list<TextCase> cases) {
-        for (const TextCase& c : cases) {
+    static void expectConversions(const char* locale, std::initializer_list<ConvertCase> cases) {
+        for (const ConvertCase& c : cases) {
             const QString text = QString::fromUtf8(c.text);
             TDateTime date = 0;
             const bool ok = TryTextToDate(text, date);

@@ -16,7 +16,6 @@
 using namespace e2e;
 
 namespace {
-const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
 const QString kFieldName = "Se transfera datele de la:";
 
 struct TreeLine {

@@ -17,7 +17,6 @@
 using namespace e2e;
 
 namespace {
-const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
 
 class DateFieldE2E : public ::testing::Test {
 protected:

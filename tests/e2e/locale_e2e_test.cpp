@@ -14,7 +14,6 @@
 using namespace e2e;
 
 namespace {
-const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
 
 struct LocaleCase {
     const char* lang;      // LANG of the program; LC_ALL and LC_TIME are empty

@@ -17,7 +17,6 @@
 using namespace e2e;
 
 namespace {
-const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
 const QString kErrorBox = "^transtalvon$";
 
 class PressE2E : public ::testing::Test {

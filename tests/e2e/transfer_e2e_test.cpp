@@ -16,7 +16,6 @@
 using namespace e2e;
 
 namespace {
-const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
 
 class TransferE2E : public ::testing::Test {
 protected:

@@ -8,7 +8,6 @@
 using namespace e2e;
 
 namespace {
-const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
 
 class WindowE2E : public ::testing::Test {
 protected:

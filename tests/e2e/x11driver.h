@@ -10,6 +10,9 @@
 
 namespace e2e {
 
+// The main window's title, as a pattern for the window searches below.
+inline const QString kCaption = "^Transfer TALVON -----> TALVON-Export$";
+
 QString display(); // TT_E2E_DISPLAY; empty when the test run gave none
 
 struct Xdo {

@@ -6,6 +6,7 @@
 // The native look drawn by the current QStyle is compared with the flat one.
 #include "calendar_fixture.h"
 #include "editors/date/calendarpopup.h"
+#include "field_support.h"
 
 #include <QApplication>
 #include <QImage>
@@ -45,9 +46,7 @@ TcxCalendarLayout::Input dateTimeInput() {
     return in;
 }
 
-QPoint centre(const TRect& r) {
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
+using field_test::centre;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "editors/date/calendarpopup.h"
 #include "editors/date/calendarstrings.h"
 #include "editors/date/monthlist.h"
+#include "field_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,9 +24,7 @@ using lookandfeel::TRect;
 
 namespace {
 
-QPoint centre(const TRect& r) {
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
+using field_test::centre;
 
 void sendMouse(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButton button,
                Qt::MouseButtons buttons) {

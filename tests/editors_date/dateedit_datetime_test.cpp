@@ -16,6 +16,7 @@
 #include "editors/date/calendarpopup.h"
 #include "editors/date/dateedit.h"
 #include "editors/date/dateeditmaskstandardmode.h"
+#include "field_support.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/locale.h"
@@ -40,9 +41,7 @@ double at(double day, int h, int m, int s = 0) {
     return day + (h * 3600 + m * 60 + s) / 86400.0;
 }
 
-void useLocale(const QString& icuLocale) {
-    platform::setCurrentLocale(platform::LocaleSettings::fromIcu(icuLocale));
-}
+using field_test::useLocale;
 
 class DateTimeFieldTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "editors/core/editerror.h"
 #include "editors/date/dateedit.h"
 #include "editors/mask/maskeditcustommode.h"
+#include "field_support.h"
 #include "platform/clock.h"
 #include "platform/feedback.h"
 #include "platform/locale.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-void useLocale(const QString& icuLocale) {
-    platform::setCurrentLocale(platform::LocaleSettings::fromIcu(icuLocale));
-}
+using field_test::useLocale;
 
 class MaskedDateFieldTest : public ::testing::Test {
 protected:

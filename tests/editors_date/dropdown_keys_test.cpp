@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr double kHour = 1.0 / 24;
-constexpr double kMinute = kHour / 60;
+constexpr double kOneHour = 1.0 / 24;
+constexpr double kOneMinute = kOneHour / 60;
 
 class DropDownKeysTest : public ::testing::Test {
 protected:
@@ -92,21 +92,21 @@ protected:
 
 // ---- the date calendar: no key reaches the field -------------------------
 
-struct Typed {
+struct TypedKey {
     const char* name;
     const char* text; // typed one character at a time
     int key;          // then this key, when not 0
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const Typed& c, std::ostream* os) {
+void PrintTo(const TypedKey& c, std::ostream* os) {
     *os << c.name;
 }
 
-class KeysWhileOpen : public DropDownKeysTest, public ::testing::WithParamInterface<Typed> {};
+class KeysWhileOpen : public DropDownKeysTest, public ::testing::WithParamInterface<TypedKey> {};
 
 TEST_P(KeysWhileOpen, StayInTheCalendarAndTheFieldKeepsItsValue) {
-    const Typed& c = GetParam();
+    const TypedKey& c = GetParam();
     TcxPopupCalendar* calendar = open();
     ASSERT_NE(calendar, nullptr);
     type(QString::fromUtf8(c.text));
@@ -127,7 +127,7 @@ TEST_P(KeysWhileOpen, StayInTheCalendarAndTheFieldKeepsItsValue) {
     EXPECT_EQ(edit->Date(), 39448.0);
 }
 
-const Typed kTyped[] = {
+const TypedKey kTypedKeys[] = {
     {"DayDigits", "15", 0, {}},
     {"OneDigit", "7", 0, {}},
     {"SmartWord", "today", 0, {}},
@@ -136,8 +136,8 @@ const Typed kTyped[] = {
     {"Space", " ", 0, {}},
     {"CtrlX", "", Qt::Key_X, Qt::ControlModifier},
 };
-INSTANTIATE_TEST_SUITE_P(Keys, KeysWhileOpen, ::testing::ValuesIn(kTyped),
-                         [](const ::testing::TestParamInfo<Typed>& info) {
+INSTANTIATE_TEST_SUITE_P(Keys, KeysWhileOpen, ::testing::ValuesIn(kTypedKeys),
+                         [](const ::testing::TestParamInfo<TypedKey>& info) {
                              return std::string(info.param.name);
                          });
 
@@ -173,7 +173,7 @@ protected:
         edit->Properties().setKind(ckDateTime);
         // Every button, as the calendar's own window shows them.
         edit->Properties().setDateButtons({btnClear, btnNow, btnToday});
-        edit->setDate(39448.0 + 10 * kHour + 30 * kMinute); // 01.01.2008 10:30
+        edit->setDate(39448.0 + 10 * kOneHour + 30 * kOneMinute); // 01.01.2008 10:30
         edit->innerEdit()->selectAll();
         shown = edit->text();
     }
@@ -213,7 +213,7 @@ TEST_F(DateTimeDropDown, DigitsGoToTheTimeEditorAloneAndTheTypedTimeGoesWithTheP
     key(Qt::Key_Return); // presses OK
     EXPECT_FALSE(edit->DroppedDown());
     EXPECT_EQ(edit->CloseReason(), crAccept);
-    EXPECT_NEAR(edit->Date(), 39449.0 + 15 * kHour + 45 * kMinute, 0.5 / 86400);
+    EXPECT_NEAR(edit->Date(), 39449.0 + 15 * kOneHour + 45 * kOneMinute, 0.5 / 86400);
     EXPECT_FALSE(calendar->timeEdit()->Focused()) << "closing took the keys away";
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
@@ -232,7 +232,7 @@ TEST_F(DateTimeDropDown, EscapeInTheTimeEditorFirstUndoesTheTypedTimeThenCloses)
     EXPECT_FALSE(edit->DroppedDown());
     EXPECT_EQ(edit->CloseReason(), crCancel);
     EXPECT_EQ(edit->text(), shown);
-    EXPECT_DOUBLE_EQ(edit->Date(), 39448.0 + 10 * kHour + 30 * kMinute);
+    EXPECT_DOUBLE_EQ(edit->Date(), 39448.0 + 10 * kOneHour + 30 * kOneMinute);
 }
 
 TEST_F(DateTimeDropDown, CloseKeysWorkFromTheTimeEditorAndTheButtons) {

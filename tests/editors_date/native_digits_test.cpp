@@ -7,6 +7,7 @@
 #include "dates/formatsettings.h"
 #include "dates/smartwords.h"
 #include "editors/date/dateedit.h"
+#include "field_support.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
 #include "platform/localenotifier.h"
@@ -20,12 +21,10 @@
 
 namespace {
 
-constexpr double k15Mar2008 = 39522.0;
+constexpr double kNativeDay = 39522.0;
 const QChar kRlm(char16_t(0x200F));
 
-void useLocale(const QString& icuLocale) {
-    platform::setCurrentLocale(platform::LocaleSettings::fromIcu(icuLocale));
-}
+using field_test::useLocale;
 
 class NativeDigitsTest : public ::testing::Test {
 protected:
@@ -83,7 +82,7 @@ private:
     QPushButton* m_button = nullptr;
 };
 
-struct TypedCase {
+struct NativeTypedCase {
     const char* locale;
     TcxInputKind input;
     const char* typed; // UTF-8
@@ -91,15 +90,15 @@ struct TypedCase {
     const char* shown; // what the line edit shows, after its leading mark
 };
 
-void PrintTo(const TypedCase& c, std::ostream* os) {
+void PrintTo(const NativeTypedCase& c, std::ostream* os) {
     *os << c.locale << (c.input == ikMask ? " mask " : " regexpr ") << c.typed;
 }
 
 class TypedNativeDigits : public NativeDigitsTest,
-                          public ::testing::WithParamInterface<TypedCase> {};
+                          public ::testing::WithParamInterface<NativeTypedCase> {};
 
 TEST_P(TypedNativeDigits, ShowInTheLocalesDigitsAndCommitTheSameDay) {
-    const TypedCase& c = GetParam();
+    const NativeTypedCase& c = GetParam();
     useLocale(QString::fromUtf8(c.locale));
     TcxDateEdit& e = field(ckDate, c.input, 39448.0);
     enter(e);
@@ -107,16 +106,16 @@ TEST_P(TypedNativeDigits, ShowInTheLocalesDigitsAndCommitTheSameDay) {
     EXPECT_EQ(e.text(), QString::fromUtf8(c.text));
     EXPECT_EQ(e.innerEdit()->text(), kRlm + QString::fromUtf8(c.shown));
     QTest::keyClick(e.innerEdit(), Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(e.Date(), k15Mar2008);
+    EXPECT_DOUBLE_EQ(e.Date(), kNativeDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedNativeDigits,
-    ::testing::Values(TypedCase{"ar_EG", ikMask, "15032008", "15/03/2008", "١٥/٠٣/٢٠٠٨"},
-                      TypedCase{"ar_EG", ikMask, "١٥٠٣٢٠٠٨", "15/03/2008", "١٥/٠٣/٢٠٠٨"},
-                      TypedCase{"ar_EG", ikRegExpr, "15/3/2008", "15/3/2008", "١٥/٣/٢٠٠٨"},
-                      TypedCase{"ar_EG", ikRegExpr, "١٥/٣/٢٠٠٨", "15/3/2008", "١٥/٣/٢٠٠٨"},
-                      TypedCase{"fa_IR", ikRegExpr, "۲۰۰۸/۳/۱۵", "2008/3/15", "۲۰۰۸/۳/۱۵"}),
+    ::testing::Values(NativeTypedCase{"ar_EG", ikMask, "15032008", "15/03/2008", "١٥/٠٣/٢٠٠٨"},
+                      NativeTypedCase{"ar_EG", ikMask, "١٥٠٣٢٠٠٨", "15/03/2008", "١٥/٠٣/٢٠٠٨"},
+                      NativeTypedCase{"ar_EG", ikRegExpr, "15/3/2008", "15/3/2008", "١٥/٣/٢٠٠٨"},
+                      NativeTypedCase{"ar_EG", ikRegExpr, "١٥/٣/٢٠٠٨", "15/3/2008", "١٥/٣/٢٠٠٨"},
+                      NativeTypedCase{"fa_IR", ikRegExpr, "۲۰۰۸/۳/۱۵", "2008/3/15", "۲۰۰۸/۳/۱۵"}),
     [](const auto& info) {
         return std::string(info.param.locale).substr(0, 2) +
                (info.param.input == ikMask ? "Mask" : "RegExpr") +
@@ -125,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NativeDigitsTest, UnfocusedTheFieldShowsTheLocalesDigits) {
     useLocale(QStringLiteral("ar_EG"));
-    TcxDateEdit& e = field(ckDate, ikMask, k15Mar2008);
+    TcxDateEdit& e = field(ckDate, ikMask, kNativeDay);
     EXPECT_EQ(e.text(), QStringLiteral("15/3/2008"));
     EXPECT_EQ(e.innerEdit()->text(), kRlm + QStringLiteral("١٥/٣/٢٠٠٨"));
     // A left-to-right locale with Latin digits shows the text as it is.
@@ -167,7 +166,7 @@ TEST_P(MarkerDirection, ADateAndTimeTextKeepsItsDirectionWhenTheMarkerArrives) {
         EXPECT_LT(xOf(e, 1), xOf(e, 2)) << "marker " << withMarker;
         EXPECT_LT(xOf(e, 4), xOf(e, 5)) << "marker " << withMarker;
         QTest::keyClick(e.innerEdit(), Qt::Key_Return);
-        EXPECT_NEAR(e.Date(), k15Mar2008 + (3 * 60 + 45) / 1440.0, 1e-9);
+        EXPECT_NEAR(e.Date(), kNativeDay + (3 * 60 + 45) / 1440.0, 1e-9);
     }
 }
 
@@ -178,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, MarkerDirection, ::testing::Values("ar_EG", "a
 
 TEST_F(NativeDigitsTest, PositionsAndSelectionsSpeakOfTheEditorsText) {
     useLocale(QStringLiteral("ar_EG"));
-    TcxDateEdit& e = field(ckDate, ikRegExpr, k15Mar2008);
+    TcxDateEdit& e = field(ckDate, ikRegExpr, kNativeDay);
     enter(e);
     e.setSelStart(3);
     e.setSelLength(1);

@@ -8,6 +8,7 @@
 #include "editors/date/calendarpopup.h"
 #include "editors/date/dateedit.h"
 #include "editors/date/popupwindowedit.h"
+#include "field_support.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
 #include "platform/workarea.h"
@@ -27,9 +28,7 @@ namespace {
 
 using lookandfeel::TRect;
 
-QPoint centre(const TRect& r) {
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
+using field_test::centre;
 
 class RightToLeft : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 
 namespace {
 
-using V = TcxTimeCharVerdict;
+using Verdict = TcxTimeCharVerdict;
 
 TcxTimeItem item(TcxTimeItemKind kind, int start, int length = 2, bool use24 = true,
                  const char* am = "AM", const char* pm = "PM") {
@@ -27,7 +27,7 @@ struct Case {
     const char* text;
     char16_t c;
     int p;
-    V verdict;
+    Verdict verdict;
     char16_t ch;       // Accept: the character to insert
     int position;      // Accept: where
     int caret;         // Consumed: the caret
@@ -39,10 +39,10 @@ void check(const Case& k) {
     QString text = QString::fromUtf8(k.text);
     const TcxTimeCharAnswer a = applyTimeCharRule(k.item, text, QChar(k.c), k.p);
     ASSERT_EQ(a.verdict, k.verdict);
-    if (k.verdict == V::Accept) {
+    if (k.verdict == Verdict::Accept) {
         EXPECT_EQ(a.ch, QChar(k.ch));
         EXPECT_EQ(a.position, k.position);
-    } else if (k.verdict == V::Consumed) {
+    } else if (k.verdict == Verdict::Consumed) {
         EXPECT_EQ(a.caret, k.caret);
     }
     EXPECT_EQ(text, QString::fromUtf8(k.after));
@@ -58,25 +58,29 @@ const TcxTimeItem ampm = item(TcxTimeItemKind::AmPm, 10);
 
 TEST(TimeCharRule, NumberItems) {
     const Case cases[] = {
-        {"hour in range", h24, "00:00:00", u'1', 1, V::Accept, u'1', 1, 0, "00:00:00"},
-        {"24h hour 23", h24, "03:00:00", u'2', 1, V::Accept, u'2', 1, 0, "03:00:00"},
-        {"24h hour 2 over 5 -> 20", h24, "05:00:00", u'2', 1, V::Consumed, 0, 0, 1, "20:00:00"},
-        {"24h first digit over 2", h24, "00:00:00", u'7', 1, V::Accept, u'7', 2, 0, "00:00:00"},
-        {"24h first 3 on 15", h24, "15:00:00", u'3', 1, V::Accept, u'3', 2, 0, "05:00:00"},
-        {"24h second digit 4 on 2x", h24, "20:00:00", u'4', 2, V::Accept, u'4', 2, 0, "00:00:00"},
-        {"24h second digit in range", h24, "20:00:00", u'3', 2, V::Accept, u'3', 2, 0, "20:00:00"},
-        {"12h 0 on 10 shifts", h12, "10:00:00", u'0', 1, V::Consumed, 0, 0, 1, "01:00:00"},
-        {"12h 0 on 05 stays", h12, "05:00:00", u'0', 1, V::Accept, u'0', 1, 0, "05:00:00"},
-        {"12h 1 on 05 -> 10", h12, "05:00:00", u'1', 1, V::Consumed, 0, 0, 1, "10:00:00"},
-        {"12h 1 on 02 -> 12", h12, "02:00:00", u'1', 1, V::Accept, u'1', 1, 0, "02:00:00"},
-        {"12h 2 at first", h12, "01:00:00", u'2', 1, V::Accept, u'2', 2, 0, "01:00:00"},
-        {"12h second 0 on 0x", h12, "01:00:00", u'0', 2, V::Refuse, 0, 0, 0, "01:00:00"},
-        {"12h second 5 on 1x", h12, "12:00:00", u'5', 2, V::Accept, u'5', 2, 0, "02:00:00"},
-        {"minute 6 at first", min, "00:00:00", u'6', 4, V::Accept, u'6', 5, 0, "00:00:00"},
-        {"minute 5 at first", min, "00:09:00", u'5', 4, V::Accept, u'5', 4, 0, "00:09:00"},
-        {"second 9 at second", sec, "00:00:50", u'9', 8, V::Accept, u'9', 8, 0, "00:00:50"},
-        {"letter refused", min, "00:00:00", u'x', 4, V::Refuse, 0, 0, 0, "00:00:00"},
-        {"outside the item", min, "00:00:00", u'1', 3, V::Refuse, 0, 0, 0, "00:00:00"},
+        {"hour in range", h24, "00:00:00", u'1', 1, Verdict::Accept, u'1', 1, 0, "00:00:00"},
+        {"24h hour 23", h24, "03:00:00", u'2', 1, Verdict::Accept, u'2', 1, 0, "03:00:00"},
+        {"24h hour 2 over 5 -> 20", h24, "05:00:00", u'2', 1, Verdict::Consumed, 0, 0, 1,
+         "20:00:00"},
+        {"24h first digit over 2", h24, "00:00:00", u'7', 1, Verdict::Accept, u'7', 2, 0,
+         "00:00:00"},
+        {"24h first 3 on 15", h24, "15:00:00", u'3', 1, Verdict::Accept, u'3', 2, 0, "05:00:00"},
+        {"24h second digit 4 on 2x", h24, "20:00:00", u'4', 2, Verdict::Accept, u'4', 2, 0,
+         "00:00:00"},
+        {"24h second digit in range", h24, "20:00:00", u'3', 2, Verdict::Accept, u'3', 2, 0,
+         "20:00:00"},
+        {"12h 0 on 10 shifts", h12, "10:00:00", u'0', 1, Verdict::Consumed, 0, 0, 1, "01:00:00"},
+        {"12h 0 on 05 stays", h12, "05:00:00", u'0', 1, Verdict::Accept, u'0', 1, 0, "05:00:00"},
+        {"12h 1 on 05 -> 10", h12, "05:00:00", u'1', 1, Verdict::Consumed, 0, 0, 1, "10:00:00"},
+        {"12h 1 on 02 -> 12", h12, "02:00:00", u'1', 1, Verdict::Accept, u'1', 1, 0, "02:00:00"},
+        {"12h 2 at first", h12, "01:00:00", u'2', 1, Verdict::Accept, u'2', 2, 0, "01:00:00"},
+        {"12h second 0 on 0x", h12, "01:00:00", u'0', 2, Verdict::Refuse, 0, 0, 0, "01:00:00"},
+        {"12h second 5 on 1x", h12, "12:00:00", u'5', 2, Verdict::Accept, u'5', 2, 0, "02:00:00"},
+        {"minute 6 at first", min, "00:00:00", u'6', 4, Verdict::Accept, u'6', 5, 0, "00:00:00"},
+        {"minute 5 at first", min, "00:09:00", u'5', 4, Verdict::Accept, u'5', 4, 0, "00:09:00"},
+        {"second 9 at second", sec, "00:00:50", u'9', 8, Verdict::Accept, u'9', 8, 0, "00:00:50"},
+        {"letter refused", min, "00:00:00", u'x', 4, Verdict::Refuse, 0, 0, 0, "00:00:00"},
+        {"outside the item", min, "00:00:00", u'1', 3, Verdict::Refuse, 0, 0, 0, "00:00:00"},
     };
     for (const Case& k : cases)
         check(k);
@@ -91,22 +95,25 @@ TEST(TimeCharRule, AmPmItems) {
     const TcxTimeItem shared = item(TcxTimeItemKind::AmPm, 1, 3, false, "XAM", "XPM");
     const TcxTimeItem prefix = item(TcxTimeItemKind::AmPm, 1, 3, false, "AM", "AMX");
     const Case cases[] = {
-        {"p picks PM", ampm, "11:00:00 AM", u'p', 10, V::Consumed, 0, 0, 12, "11:00:00 PM"},
-        {"a picks AM", ampm, "11:00:00 PM", u'A', 10, V::Consumed, 0, 0, 12, "11:00:00 AM"},
-        {"neither", ampm, "11:00:00 AM", u'x', 10, V::Refuse, 0, 0, 0, "11:00:00 AM"},
-        {"after k: same letter", ampm, "11:00:00 PM", u'm', 11, V::Accept, u'M', 11, 0,
+        {"p picks PM", ampm, "11:00:00 AM", u'p', 10, Verdict::Consumed, 0, 0, 12, "11:00:00 PM"},
+        {"a picks AM", ampm, "11:00:00 PM", u'A', 10, Verdict::Consumed, 0, 0, 12, "11:00:00 AM"},
+        {"neither", ampm, "11:00:00 AM", u'x', 10, Verdict::Refuse, 0, 0, 0, "11:00:00 AM"},
+        {"after k: same letter", ampm, "11:00:00 PM", u'm', 11, Verdict::Accept, u'M', 11, 0,
          "11:00:00 PM"},
-        {"after k: other letter", ampm, "11:00:00 PM", u'p', 11, V::Refuse, 0, 0, 0, "11:00:00 PM"},
-        {"single letter", ap, "11:00:00 A", u'p', 10, V::Consumed, 0, 0, 11, "11:00:00 P"},
-        {"n picks nachm.", vorm, "vorm.  08:00", u'N', 1, V::Consumed, 0, 0, 7, "nachm. 08:00"},
-        {"v picks vorm. padded", vorm, "nachm. 08:00", u'v', 1, V::Consumed, 0, 0, 7,
+        {"after k: other letter", ampm, "11:00:00 PM", u'p', 11, Verdict::Refuse, 0, 0, 0,
+         "11:00:00 PM"},
+        {"single letter", ap, "11:00:00 A", u'p', 10, Verdict::Consumed, 0, 0, 11, "11:00:00 P"},
+        {"n picks nachm.", vorm, "vorm.  08:00", u'N', 1, Verdict::Consumed, 0, 0, 7,
+         "nachm. 08:00"},
+        {"v picks vorm. padded", vorm, "nachm. 08:00", u'v', 1, Verdict::Consumed, 0, 0, 7,
          "vorm.  08:00"},
-        {"p in a.m.", dots, "11:00:00 a.m.", u'P', 10, V::Consumed, 0, 0, 14, "11:00:00 p.m."},
-        {"before k: the AM letter", shared, "XAM", u'x', 1, V::Accept, u'X', 1, 0, "XAM"},
-        {"before k: another letter", shared, "XAM", u'y', 1, V::Refuse, 0, 0, 0, "XAM"},
-        {"at k of a shared prefix", shared, "XAM", u'p', 2, V::Consumed, 0, 0, 4, "XPM"},
-        {"k after the shorter", prefix, "AM ", u'x', 3, V::Consumed, 0, 0, 4, "AMX"},
-        {"before k of a prefix pair", prefix, "AM ", u'm', 2, V::Accept, u'M', 2, 0, "AM "},
+        {"p in a.m.", dots, "11:00:00 a.m.", u'P', 10, Verdict::Consumed, 0, 0, 14,
+         "11:00:00 p.m."},
+        {"before k: the AM letter", shared, "XAM", u'x', 1, Verdict::Accept, u'X', 1, 0, "XAM"},
+        {"before k: another letter", shared, "XAM", u'y', 1, Verdict::Refuse, 0, 0, 0, "XAM"},
+        {"at k of a shared prefix", shared, "XAM", u'p', 2, Verdict::Consumed, 0, 0, 4, "XPM"},
+        {"k after the shorter", prefix, "AM ", u'x', 3, Verdict::Consumed, 0, 0, 4, "AMX"},
+        {"before k of a prefix pair", prefix, "AM ", u'm', 2, Verdict::Accept, u'M', 2, 0, "AM "},
     };
     for (const Case& k : cases)
         check(k);

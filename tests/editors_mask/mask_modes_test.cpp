@@ -13,9 +13,6 @@ using namespace mask_test;
 
 namespace {
 
-const QString kDayMonthYear =
-    QStringLiteral(R"x(([012]?[1-9]|[123]0|31)\.(0?[1-9]|1[012])\.\d\d\d\d)x");
-
 struct PlainCase {
     const char* start;
     int selStart; // -1: caret at the end

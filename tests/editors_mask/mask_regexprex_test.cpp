@@ -9,9 +9,6 @@ using namespace mask_test;
 
 namespace {
 
-const QString kDayMonthYear =
-    QStringLiteral(R"x(([012]?[1-9]|[123]0|31)\.(0?[1-9]|1[012])\.\d\d\d\d)x");
-
 struct ScriptCase {
     const char* start;  // stored text ("" for an empty editor)
     int caret;          // caret put there by the mouse (-1: at the end)

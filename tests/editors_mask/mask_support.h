@@ -16,6 +16,10 @@
 
 namespace mask_test {
 
+// Day.month.year with a four-digit year, as the Romanian masks write it.
+inline const QString kDayMonthYear =
+    QStringLiteral(R"x(([012]?[1-9]|[123]0|31)\.(0?[1-9]|1[012])\.\d\d\d\d)x");
+
 class TextDouble : public IcxMaskTextTarget {
 public:
     QString text() const override { return m_text; }

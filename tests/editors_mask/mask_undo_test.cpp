@@ -17,9 +17,6 @@ using namespace mask_test;
 
 namespace {
 
-const QString kDayMonthYear =
-    QStringLiteral(R"x(([012]?[1-9]|[123]0|31)\.(0?[1-9]|1[012])\.\d\d\d\d)x");
-
 std::unique_ptr<TcxMaskEditCustomMode> makeMode(int kind, IcxMaskTextTarget* target) {
     switch (kind) {
     case emkRegExpr:

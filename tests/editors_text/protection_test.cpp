@@ -37,7 +37,7 @@ struct Way {
     std::function<void(TcxCustomTextEdit&)> act;
 };
 
-QAction* menuAction(QMenu& menu, const char* text) {
+QAction* contextAction(QMenu& menu, const char* text) {
     for (QAction* a : menu.actions())
         if (a->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String(text))
             return a;
@@ -51,7 +51,7 @@ void key(TcxCustomTextEdit& e, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
 void fromMenu(TcxCustomTextEdit& e, const char* entry) {
     std::unique_ptr<QMenu> menu(e.createContextMenu());
     // A read-only editor's menu has no editing entries at all.
-    if (QAction* action = menuAction(*menu, entry))
+    if (QAction* action = contextAction(*menu, entry))
         action->trigger();
 }
 

@@ -37,18 +37,14 @@ protected:
     TcxButton* m_button = nullptr;
 };
 
-QColor rgb(TColor c) {
-    return colorToRgb(c);
-}
-
 } // namespace
 
 TEST_F(ButtonTest, UltraFlatLooks) {
     QImage img = shot();
     EXPECT_EQ(m_button->paintState(), cxbsNormal);
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clBtnText));
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(clBtnFace));
-    EXPECT_EQ(img.pixelColor(59, 21), rgb(clBtnText));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clBtnText));
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(59, 21), colorToRgb(clBtnText));
 
     m_button->setDefault(true);
     m_host.show();
@@ -56,14 +52,14 @@ TEST_F(ButtonTest, UltraFlatLooks) {
     m_button->setFocus();
     EXPECT_EQ(m_button->paintState(), cxbsDefault);
     img = shot();
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clWindowFrame));
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(clWindowFrame));
-    EXPECT_EQ(img.pixelColor(2, 2), rgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clWindowFrame));
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(clWindowFrame));
+    EXPECT_EQ(img.pixelColor(2, 2), colorToRgb(clBtnFace));
 
     m_button->setEnabled(false);
     EXPECT_EQ(m_button->paintState(), cxbsDisabled);
     img = shot();
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clBtnShadow));
 }
 
 TEST_F(ButtonTest, GlyphSitsBesideTheCaption) {
@@ -74,13 +70,13 @@ TEST_F(ButtonTest, GlyphSitsBesideTheCaption) {
     // Alone, the glyph is centred: (60 - 8) / 2 = 26 across, 7 down.
     QImage img = shot();
     EXPECT_EQ(img.pixelColor(26, 7), QColor(Qt::green));
-    EXPECT_EQ(img.pixelColor(25, 7), rgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(25, 7), colorToRgb(clBtnFace));
     EXPECT_EQ(img.pixelColor(33, 14), QColor(Qt::green));
     // With a margin of 3 it moves to the caption area's left edge plus 3.
     m_button->setMargin(3);
     img = shot();
     EXPECT_EQ(img.pixelColor(2 + 3, 7), QColor(Qt::green));
-    EXPECT_EQ(img.pixelColor(26, 7), rgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(26, 7), colorToRgb(clBtnFace));
 }
 
 TEST_F(ButtonTest, NativeLookFollowsTheStyleAndThePalette) {

@@ -41,10 +41,6 @@ protected:
     }
 };
 
-QColor rgb(TColor c) {
-    return colorToRgb(c);
-}
-
 EditButtonContext ctx(TcxEditButtonStyle style, TcxEditButtonPaintState state,
                       bool transparent = false) {
     EditButtonContext c;
@@ -157,8 +153,8 @@ TEST_F(EditorButtonsTest, Office11GradientOnlyWhenEnabledAndOpaque) {
     ASSERT_TRUE(d.gradient);
     EXPECT_EQ(d.gradientColors, p.normalGradient);
     const QImage img = render(single(), c);
-    EXPECT_EQ(img.pixelColor(103, 3), rgb(p.normalGradient.first));
-    EXPECT_EQ(img.pixelColor(117, 17), rgb(p.normalGradient.second));
+    EXPECT_EQ(img.pixelColor(103, 3), colorToRgb(p.normalGradient.first));
+    EXPECT_EQ(img.pixelColor(117, 17), colorToRgb(p.normalGradient.second));
 
     c.state = ebpsHot;
     EXPECT_EQ(editButtonDrawing(single(), inner, c).gradientColors, p.hotGradient);
@@ -189,11 +185,11 @@ TEST_F(EditorButtonsTest, GradientRowsRunFromFirstToSecondColour) {
 
 TEST_F(EditorButtonsTest, ClassicStylesRendered) {
     const QImage threeD = render(single(), ctx(bts3D, ebpsNormal));
-    EXPECT_EQ(threeD.pixelColor(102, 10), rgb(cl3DLight));
-    EXPECT_EQ(threeD.pixelColor(118, 10), rgb(cl3DDkShadow));
-    EXPECT_EQ(threeD.pixelColor(103, 10), rgb(clBtnHighlight));
-    EXPECT_EQ(threeD.pixelColor(117, 17), rgb(clBtnShadow));
-    EXPECT_EQ(threeD.pixelColor(104, 4), rgb(clBtnFace));
+    EXPECT_EQ(threeD.pixelColor(102, 10), colorToRgb(cl3DLight));
+    EXPECT_EQ(threeD.pixelColor(118, 10), colorToRgb(cl3DDkShadow));
+    EXPECT_EQ(threeD.pixelColor(103, 10), colorToRgb(clBtnHighlight));
+    EXPECT_EQ(threeD.pixelColor(117, 17), colorToRgb(clBtnShadow));
+    EXPECT_EQ(threeD.pixelColor(104, 4), colorToRgb(clBtnFace));
     // The 7 x 4 arrow on rows 9 to 12 around column 110, pressed or not.
     for (auto state : {ebpsNormal, ebpsPressed}) {
         const QImage img = render(single(), ctx(bts3D, state));
@@ -201,42 +197,42 @@ TEST_F(EditorButtonsTest, ClassicStylesRendered) {
         for (int y = 8; y <= 13; ++y)
             for (int x = 105; x <= 115; ++x) {
                 const bool in = y >= 9 && y <= 12 && std::abs(x - 110) <= widths[y - 9] / 2;
-                EXPECT_EQ(img.pixelColor(x, y), rgb(in ? clBtnText : clBtnFace))
+                EXPECT_EQ(img.pixelColor(x, y), colorToRgb(in ? clBtnText : clBtnFace))
                     << state << " " << x << "," << y;
             }
     }
     const QImage pressed = render(single(), ctx(bts3D, ebpsPressed));
-    EXPECT_EQ(pressed.pixelColor(102, 10), rgb(clBtnShadow));
-    EXPECT_EQ(pressed.pixelColor(103, 10), rgb(clBtnFace));
+    EXPECT_EQ(pressed.pixelColor(102, 10), colorToRgb(clBtnShadow));
+    EXPECT_EQ(pressed.pixelColor(103, 10), colorToRgb(clBtnFace));
 
     const QImage flat = render(single(), ctx(btsFlat, ebpsNormal));
-    EXPECT_EQ(flat.pixelColor(102, 10), rgb(clBtnFace));
-    EXPECT_EQ(flat.pixelColor(103, 10), rgb(clBtnHighlight));
-    EXPECT_EQ(flat.pixelColor(117, 10), rgb(clBtnShadow));
-    EXPECT_EQ(flat.pixelColor(118, 10), rgb(clBtnFace));
-    EXPECT_EQ(flat.pixelColor(110, 18), rgb(clBtnShadow));
+    EXPECT_EQ(flat.pixelColor(102, 10), colorToRgb(clBtnFace));
+    EXPECT_EQ(flat.pixelColor(103, 10), colorToRgb(clBtnHighlight));
+    EXPECT_EQ(flat.pixelColor(117, 10), colorToRgb(clBtnShadow));
+    EXPECT_EQ(flat.pixelColor(118, 10), colorToRgb(clBtnFace));
+    EXPECT_EQ(flat.pixelColor(110, 18), colorToRgb(clBtnShadow));
 
     const QImage simple = render(single(), ctx(btsSimple, ebpsNormal));
-    EXPECT_EQ(simple.pixelColor(102, 10), rgb(clWindow));
-    EXPECT_EQ(simple.pixelColor(103, 10), rgb(clBtnFace));
+    EXPECT_EQ(simple.pixelColor(102, 10), colorToRgb(clWindow));
+    EXPECT_EQ(simple.pixelColor(103, 10), colorToRgb(clBtnFace));
     // Hot, a simple button draws as a flat one.
     const QImage simpleHot = render(single(), ctx(btsSimple, ebpsHot));
-    EXPECT_EQ(simpleHot.pixelColor(103, 10), rgb(clBtnHighlight));
+    EXPECT_EQ(simpleHot.pixelColor(103, 10), colorToRgb(clBtnHighlight));
     const QImage simpleClear = render(single(), ctx(btsSimple, ebpsNormal, true));
     EXPECT_EQ(simpleClear.pixelColor(102, 10), kUntouched);
-    EXPECT_EQ(simpleClear.pixelColor(103, 10), rgb(clWindow));
+    EXPECT_EQ(simpleClear.pixelColor(103, 10), colorToRgb(clWindow));
 
     const QImage hotFlat = render(single(), ctx(btsHotFlat, ebpsPressed));
-    EXPECT_EQ(hotFlat.pixelColor(102, 10), rgb(clBtnShadow));
-    EXPECT_EQ(hotFlat.pixelColor(103, 10), rgb(clBtnText));
-    EXPECT_EQ(hotFlat.pixelColor(110, 12), rgb(clWindow));
-    EXPECT_EQ(hotFlat.pixelColor(110, 13), rgb(clBtnText));
+    EXPECT_EQ(hotFlat.pixelColor(102, 10), colorToRgb(clBtnShadow));
+    EXPECT_EQ(hotFlat.pixelColor(103, 10), colorToRgb(clBtnText));
+    EXPECT_EQ(hotFlat.pixelColor(110, 12), colorToRgb(clWindow));
+    EXPECT_EQ(hotFlat.pixelColor(110, 13), colorToRgb(clBtnText));
 
     // Disabled: the shadow arrow over the highlight one, which shows one pixel
     // right and down.
     const QImage disabled = render(single(), ctx(btsHotFlat, ebpsDisabled));
-    EXPECT_EQ(disabled.pixelColor(110, 12), rgb(clBtnShadow));
-    EXPECT_EQ(disabled.pixelColor(111, 13), rgb(clBtnHighlight));
+    EXPECT_EQ(disabled.pixelColor(110, 12), colorToRgb(clBtnShadow));
+    EXPECT_EQ(disabled.pixelColor(111, 13), colorToRgb(clBtnHighlight));
 }
 
 class EditorFramePaintTest : public EditorButtonsTest {
@@ -260,22 +256,22 @@ TEST_F(EditorFramePaintTest, DateEditInItsStates) {
     // The outermost ring is left alone; the frame is one pixel inside.
     EXPECT_EQ(img.pixelColor(0, 0), kUntouched);
     EXPECT_EQ(img.pixelColor(120, 10), kUntouched);
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(119, 10), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(10, 19), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(10, 10), rgb(clWindow));
-    EXPECT_EQ(img.pixelColor(102, 10), rgb(clWindow));
-    EXPECT_EQ(img.pixelColor(103, 3), rgb(clBtnFace));
-    EXPECT_EQ(img.pixelColor(110, 9), rgb(clBtnText));
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(119, 10), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(10, 19), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(10, 10), colorToRgb(clWindow));
+    EXPECT_EQ(img.pixelColor(102, 10), colorToRgb(clWindow));
+    EXPECT_EQ(img.pixelColor(103, 3), colorToRgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(110, 9), colorToRgb(clBtnText));
 
     info.focused = true;
     info.borderColor = editorBorderColor(ebsUltraFlat, clDefault, true, false, true, false);
     info.buttons[0].state = ebpsHot;
     img = paint(info, 121, 21);
-    EXPECT_EQ(img.pixelColor(119, 10), rgb(clHighlight));
-    EXPECT_EQ(img.pixelColor(102, 10), rgb(clHighlight));
-    EXPECT_EQ(img.pixelColor(118, 2), rgb(TcxUltraFlatLookAndFeelPainter::hotBlend()));
-    EXPECT_EQ(img.pixelColor(101, 10), rgb(clWindow));
+    EXPECT_EQ(img.pixelColor(119, 10), colorToRgb(clHighlight));
+    EXPECT_EQ(img.pixelColor(102, 10), colorToRgb(clHighlight));
+    EXPECT_EQ(img.pixelColor(118, 2), colorToRgb(TcxUltraFlatLookAndFeelPainter::hotBlend()));
+    EXPECT_EQ(img.pixelColor(101, 10), colorToRgb(clWindow));
 
     // A transparent editor keeps its background; a button transparent while
     // the editor is not focused drops its ring.
@@ -286,7 +282,7 @@ TEST_F(EditorFramePaintTest, DateEditInItsStates) {
     img = paint(info, 121, 21);
     EXPECT_EQ(img.pixelColor(10, 10), kUntouched);
     EXPECT_EQ(img.pixelColor(102, 10), kUntouched);
-    EXPECT_EQ(img.pixelColor(103, 10), rgb(clWindow));
+    EXPECT_EQ(img.pixelColor(103, 10), colorToRgb(clWindow));
 }
 
 TEST_F(EditorFramePaintTest, FramesByBorderStyle) {
@@ -302,44 +298,44 @@ TEST_F(EditorFramePaintTest, FramesByBorderStyle) {
         return paint(info, 40, 20);
     };
     QImage img = frameOf(ebs3D, cxBordersAll, false);
-    EXPECT_EQ(img.pixelColor(0, 5), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(5, 0), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(39, 5), rgb(clBtnHighlight));
-    EXPECT_EQ(img.pixelColor(5, 19), rgb(clBtnHighlight));
-    EXPECT_EQ(img.pixelColor(1, 5), rgb(cl3DDkShadow));
-    EXPECT_EQ(img.pixelColor(38, 5), rgb(cl3DLight));
-    EXPECT_EQ(img.pixelColor(2, 5), rgb(clWindow));
+    EXPECT_EQ(img.pixelColor(0, 5), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(5, 0), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(39, 5), colorToRgb(clBtnHighlight));
+    EXPECT_EQ(img.pixelColor(5, 19), colorToRgb(clBtnHighlight));
+    EXPECT_EQ(img.pixelColor(1, 5), colorToRgb(cl3DDkShadow));
+    EXPECT_EQ(img.pixelColor(38, 5), colorToRgb(cl3DLight));
+    EXPECT_EQ(img.pixelColor(2, 5), colorToRgb(clWindow));
 
     // Without the right and bottom edges the text area runs to the bounds.
     img = frameOf(ebs3D, {bLeft, bTop}, false);
-    EXPECT_EQ(img.pixelColor(0, 5), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(39, 10), rgb(clWindow));
-    EXPECT_EQ(img.pixelColor(10, 19), rgb(clWindow));
+    EXPECT_EQ(img.pixelColor(0, 5), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(39, 10), colorToRgb(clWindow));
+    EXPECT_EQ(img.pixelColor(10, 19), colorToRgb(clWindow));
 
     img = frameOf(ebsFlat, cxBordersAll, false);
-    EXPECT_EQ(img.pixelColor(0, 5), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(39, 5), rgb(clBtnHighlight));
-    EXPECT_EQ(img.pixelColor(1, 5), rgb(clBtnFace));
-    EXPECT_EQ(img.pixelColor(38, 5), rgb(clBtnFace));
-    EXPECT_EQ(img.pixelColor(5, 1), rgb(clBtnFace));
-    EXPECT_EQ(img.pixelColor(2, 5), rgb(clWindow));
+    EXPECT_EQ(img.pixelColor(0, 5), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(39, 5), colorToRgb(clBtnHighlight));
+    EXPECT_EQ(img.pixelColor(1, 5), colorToRgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(38, 5), colorToRgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(5, 1), colorToRgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(2, 5), colorToRgb(clWindow));
 
     img = frameOf(ebsThick, cxBordersAll, false);
-    EXPECT_EQ(img.pixelColor(0, 5), rgb(kRed));
-    EXPECT_EQ(img.pixelColor(1, 5), rgb(kRed));
-    EXPECT_EQ(img.pixelColor(38, 18), rgb(kRed));
-    EXPECT_EQ(img.pixelColor(2, 5), rgb(clWindow));
+    EXPECT_EQ(img.pixelColor(0, 5), colorToRgb(kRed));
+    EXPECT_EQ(img.pixelColor(1, 5), colorToRgb(kRed));
+    EXPECT_EQ(img.pixelColor(38, 18), colorToRgb(kRed));
+    EXPECT_EQ(img.pixelColor(2, 5), colorToRgb(clWindow));
 
     img = frameOf(ebsNone, cxBordersAll, false);
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clWindow));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clWindow));
 
     // Shadow: 3 pixels outside the frame, starting 3 pixels in.
     img = frameOf(ebsSingle, cxBordersAll, true);
-    EXPECT_EQ(img.pixelColor(0, 5), rgb(kRed));
-    EXPECT_EQ(img.pixelColor(36, 5), rgb(kRed));
-    EXPECT_EQ(img.pixelColor(5, 16), rgb(kRed));
-    EXPECT_EQ(img.pixelColor(38, 10), rgb(clBtnShadow));
-    EXPECT_EQ(img.pixelColor(3, 18), rgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(0, 5), colorToRgb(kRed));
+    EXPECT_EQ(img.pixelColor(36, 5), colorToRgb(kRed));
+    EXPECT_EQ(img.pixelColor(5, 16), colorToRgb(kRed));
+    EXPECT_EQ(img.pixelColor(38, 10), colorToRgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(3, 18), colorToRgb(clBtnShadow));
     EXPECT_EQ(img.pixelColor(1, 18), kUntouched);
     EXPECT_EQ(img.pixelColor(38, 1), kUntouched);
 }

@@ -13,7 +13,7 @@ using namespace lookandfeel;
 using namespace platform;
 
 namespace {
-constexpr TColor kRed = rgbColor(255, 0, 0);
+constexpr TColor kFrameRed = rgbColor(255, 0, 0);
 
 class EditorFrameTest : public ::testing::Test {
 protected:
@@ -30,12 +30,12 @@ TEST_F(EditorFrameTest, InnerRectByBorderSettings) {
 }
 
 TEST_F(EditorFrameTest, BorderColour) {
-    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kRed, false, false, true, false), clBtnShadow);
-    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kRed, true, false, true, false), clHighlight);
-    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kRed, false, true, true, false), clHighlight);
-    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kRed, false, true, false, false), clBtnShadow);
-    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kRed, false, false, true, true), clHighlight);
-    EXPECT_EQ(editorBorderColor(ebsSingle, kRed, true, true, true, false), kRed);
+    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kFrameRed, false, false, true, false), clBtnShadow);
+    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kFrameRed, true, false, true, false), clHighlight);
+    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kFrameRed, false, true, true, false), clHighlight);
+    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kFrameRed, false, true, false, false), clBtnShadow);
+    EXPECT_EQ(editorBorderColor(ebsUltraFlat, kFrameRed, false, false, true, true), clHighlight);
+    EXPECT_EQ(editorBorderColor(ebsSingle, kFrameRed, true, true, true, false), kFrameRed);
 }
 
 TEST_F(EditorFrameTest, ButtonLayoutAndMarks) {

@@ -35,10 +35,6 @@ QImage render(int w, int h, const std::function<void(QPainter&)>& draw) {
 QColor px(const QImage& img, int x, int y) {
     return img.pixelColor(x, y);
 }
-QColor rgb(TColor c) {
-    return colorToRgb(c);
-}
-
 class PaintersTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,7 +82,7 @@ TEST_F(PaintersTest, ArrowIsAFilledTriangleOfWholeRows) {
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 17; ++x) {
             const bool inside = y >= 6 && y <= 9 && std::abs(x - 8) <= widths[y - 6] / 2;
-            EXPECT_EQ(px(img, x, y), inside ? rgb(clBtnText) : kBackdrop) << x << "," << y;
+            EXPECT_EQ(px(img, x, y), inside ? colorToRgb(clBtnText) : kBackdrop) << x << "," << y;
         }
     }
 }
@@ -224,11 +220,11 @@ TEST_F(PaintersTest, ButtonFramesPerPainterAndState) {
         for (const auto& [topLeft, bottomRight] : c.rings) {
             const std::string where = std::to_string(c.painter->StyleCode()) + "/" +
                                       std::to_string(c.state) + " ring " + std::to_string(i);
-            EXPECT_EQ(px(img, i, i), rgb(topLeft)) << where;
-            EXPECT_EQ(px(img, i, 5), rgb(topLeft)) << where;
-            EXPECT_EQ(px(img, 11 - i, 9 - i), rgb(bottomRight)) << where;
-            EXPECT_EQ(px(img, 11 - i, i), rgb(bottomRight)) << where; // right column owns it
-            EXPECT_EQ(px(img, i, 9 - i), rgb(bottomRight)) << where;  // bottom row owns it
+            EXPECT_EQ(px(img, i, i), colorToRgb(topLeft)) << where;
+            EXPECT_EQ(px(img, i, 5), colorToRgb(topLeft)) << where;
+            EXPECT_EQ(px(img, 11 - i, 9 - i), colorToRgb(bottomRight)) << where;
+            EXPECT_EQ(px(img, 11 - i, i), colorToRgb(bottomRight)) << where; // right column owns it
+            EXPECT_EQ(px(img, i, 9 - i), colorToRgb(bottomRight)) << where;  // bottom row owns it
             ++i;
         }
         EXPECT_EQ(px(img, i, i), kBackdrop) << c.painter->StyleCode() << "/" << c.state;
@@ -241,22 +237,22 @@ TEST_F(PaintersTest, PaintButtonFillsInsideTheFrameWidth) {
     // Default state: two frames, fill from the third pixel.
     QImage img = render(12, 10, [&](QPainter& p) {
         ultra->PaintButton(p, {0, 0, 12, 10}, cxbsDefault, clDefault, clDefault, true);
-        EXPECT_EQ(p.pen().color(), rgb(clBtnText));
+        EXPECT_EQ(p.pen().color(), colorToRgb(clBtnText));
     });
-    EXPECT_EQ(px(img, 1, 1), rgb(clWindowFrame));
-    EXPECT_EQ(px(img, 2, 2), rgb(clBtnFace));
-    EXPECT_EQ(px(img, 9, 7), rgb(clBtnFace));
+    EXPECT_EQ(px(img, 1, 1), colorToRgb(clWindowFrame));
+    EXPECT_EQ(px(img, 2, 2), colorToRgb(clBtnFace));
+    EXPECT_EQ(px(img, 9, 7), colorToRgb(clBtnFace));
     // Hot: one frame, blend H inside; a fill colour given wins.
     img = render(12, 10, [&](QPainter& p) {
         ultra->PaintButton(p, {0, 0, 12, 10}, cxbsHot, clDefault, clDefault, true);
     });
-    EXPECT_EQ(px(img, 0, 0), rgb(clHighlight));
-    EXPECT_EQ(px(img, 1, 1), rgb(TcxUltraFlatLookAndFeelPainter::hotBlend()));
+    EXPECT_EQ(px(img, 0, 0), colorToRgb(clHighlight));
+    EXPECT_EQ(px(img, 1, 1), colorToRgb(TcxUltraFlatLookAndFeelPainter::hotBlend()));
     img = render(12, 10, [&](QPainter& p) {
         ultra->PaintButton(p, {0, 0, 12, 10}, cxbsPressed, clWindow, clDefault, false);
-        EXPECT_EQ(p.pen().color(), rgb(clHighlightText));
+        EXPECT_EQ(p.pen().color(), colorToRgb(clHighlightText));
     });
-    EXPECT_EQ(px(img, 0, 0), rgb(clWindow));
+    EXPECT_EQ(px(img, 0, 0), colorToRgb(clWindow));
 }
 
 TEST_F(PaintersTest, ContainerShadowLiesOutsideAndIsClippedOut) {
@@ -264,7 +260,7 @@ TEST_F(PaintersTest, ContainerShadowLiesOutsideAndIsClippedOut) {
         TcxCustomLookAndFeelPainter::PaintContainerShadow(p, {2, 2, 12, 12});
         p.fillRect(QRect(0, 0, 20, 20), Qt::white); // must leave the shadow alone
     });
-    const QColor shadow = rgb(clBtnShadow);
+    const QColor shadow = colorToRgb(clBtnShadow);
     EXPECT_EQ(px(img, 5, 12), shadow); // bottom strip starts at L + 3
     EXPECT_EQ(px(img, 4, 12), Qt::white);
     EXPECT_EQ(px(img, 11, 14), shadow);
@@ -287,8 +283,8 @@ TEST_F(PaintersTest, ClockHandsAndDots) {
     // Centre (30, 30), radii 28.5. At noon every hand points up.
     QImage noon = clock(0.5);
     EXPECT_EQ(px(noon, 30, 8), red);
-    EXPECT_EQ(px(noon, 30, 45), rgb(clWindow));
-    EXPECT_EQ(px(noon, 45, 30), rgb(clWindow));
+    EXPECT_EQ(px(noon, 30, 45), colorToRgb(clWindow));
+    EXPECT_EQ(px(noon, 45, 30), colorToRgb(clWindow));
     // Half a minute later the second hand points down, uncovering the minute
     // hand (0.85 of the radius) that still points up.
     noon = clock(0.5 + halfMinute);
@@ -298,15 +294,15 @@ TEST_F(PaintersTest, ClockHandsAndDots) {
     // aqua left column, button-text bottom row.
     EXPECT_EQ(px(noon, 58, 30), teal);
     EXPECT_EQ(px(noon, 57, 30), QColor(0, 255, 255));
-    EXPECT_EQ(px(noon, 59, 31), rgb(clBtnText));
+    EXPECT_EQ(px(noon, 59, 31), colorToRgb(clBtnText));
     EXPECT_EQ(px(noon, 30, 2), teal); // 12 o'clock dot
     // A non-hour position has no dot.
-    EXPECT_EQ(px(noon, 33, 2), rgb(clWindow));
+    EXPECT_EQ(px(noon, 33, 2), colorToRgb(clWindow));
 
     QImage three = clock(0.125 + halfMinute); // 03:00:30
     EXPECT_EQ(px(three, 45, 30), teal);       // hour hand points right
     EXPECT_EQ(px(three, 30, 12), teal);       // minute hand still up
-    EXPECT_EQ(px(three, 15, 30), rgb(clWindow));
+    EXPECT_EQ(px(three, 15, 30), colorToRgb(clWindow));
 }
 
 } // namespace

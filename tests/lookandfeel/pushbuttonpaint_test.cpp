@@ -18,14 +18,10 @@ using namespace lookandfeel;
 using namespace platform;
 
 namespace {
-const QColor kUntouched(255, 0, 255);
-constexpr TColor kRed = rgbColor(255, 0, 0);
+const QColor kPushUntouched(255, 0, 255);
+constexpr TColor kPushRed = rgbColor(255, 0, 0);
 constexpr TColor kGreen = rgbColor(0, 255, 0);
 constexpr TColor kBlue = rgbColor(0, 0, 255);
-
-QColor rgb(TColor c) {
-    return colorToRgb(c);
-}
 
 class PushButtonPaintTest : public ::testing::Test {
 protected:
@@ -48,7 +44,7 @@ protected:
     }
     static QImage render(const PushButtonPaintInfo& info) {
         QImage img(60, 20, QImage::Format_RGB32);
-        img.fill(kUntouched);
+        img.fill(kPushUntouched);
         QPainter p(&img);
         paintPushButton(p, info);
         return img;
@@ -77,9 +73,9 @@ TEST_F(PushButtonPaintTest, Office11LookGivesWayToThemedOrStandard) {
     // Drawn: the standard painter's raised frame, not the Office 11 outline.
     setVisualThemesForTesting({});
     const QImage img = render(button(office11));
-    EXPECT_EQ(img.pixelColor(0, 5), rgb(clBtnHighlight));
-    EXPECT_EQ(img.pixelColor(59, 5), rgb(cl3DDkShadow));
-    EXPECT_EQ(img.pixelColor(2, 5), rgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(0, 5), colorToRgb(clBtnHighlight));
+    EXPECT_EQ(img.pixelColor(59, 5), colorToRgb(cl3DDkShadow));
+    EXPECT_EQ(img.pixelColor(2, 5), colorToRgb(clBtnFace));
 }
 
 TEST_F(PushButtonPaintTest, StateFromTheDrawFlags) {
@@ -127,15 +123,15 @@ TEST_F(PushButtonPaintTest, StateFromTheDrawFlags) {
 TEST_F(PushButtonPaintTest, ColourFallbacks) {
     PushButtonColors c;
     EXPECT_EQ(pushButtonColors(c, cxbsHot), std::make_pair(clDefault, clDefault));
-    c[cxbcDefault] = kRed;
+    c[cxbcDefault] = kPushRed;
     c[cxbcDefaultText] = kGreen;
-    EXPECT_EQ(pushButtonColors(c, cxbsPressed), std::make_pair(kRed, kGreen));
+    EXPECT_EQ(pushButtonColors(c, cxbsPressed), std::make_pair(kPushRed, kGreen));
     c[cxbcNormal] = kBlue;
     EXPECT_EQ(pushButtonColors(c, cxbsDisabled), std::make_pair(kBlue, kGreen));
-    EXPECT_EQ(pushButtonColors(c, cxbsDefault), std::make_pair(kRed, kGreen));
+    EXPECT_EQ(pushButtonColors(c, cxbsDefault), std::make_pair(kPushRed, kGreen));
     c[cxbcHot] = kGreen;
-    c[cxbcHotText] = kRed;
-    EXPECT_EQ(pushButtonColors(c, cxbsHot), std::make_pair(kGreen, kRed));
+    c[cxbcHotText] = kPushRed;
+    EXPECT_EQ(pushButtonColors(c, cxbsHot), std::make_pair(kGreen, kPushRed));
     EXPECT_EQ(pushButtonColors(c, cxbsNormal), std::make_pair(kBlue, kGreen));
 }
 
@@ -144,72 +140,72 @@ TEST_F(PushButtonPaintTest, CalendarButtonsUnderTheUltraFlatPainter) {
     auto info = button(ultra, "Today");
 
     QImage img = render(info);
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clBtnText));
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(clBtnFace));
-    EXPECT_FALSE(pixelsOf(img, rgb(clWindowText)).isEmpty());
-    const QRect normalCaption = pixelsOf(img, rgb(clWindowText));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clBtnText));
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(clBtnFace));
+    EXPECT_FALSE(pixelsOf(img, colorToRgb(clWindowText)).isEmpty());
+    const QRect normalCaption = pixelsOf(img, colorToRgb(clWindowText));
     EXPECT_TRUE(QRect(2, 2, 56, 16).contains(normalCaption));
 
     // Focused: a double clWindowFrame frame and the dotted focus rectangle
     // inset by 3, while the caption stays where it was.
     info.flags.itemFocused = true;
-    EXPECT_EQ(pixelsOf(render(info), rgb(clWindowText)), normalCaption);
+    EXPECT_EQ(pixelsOf(render(info), colorToRgb(clWindowText)), normalCaption);
     info.focused = true;
     img = render(info);
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clWindowFrame));
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(clWindowFrame));
-    EXPECT_EQ(img.pixelColor(2, 2), rgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clWindowFrame));
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(clWindowFrame));
+    EXPECT_EQ(img.pixelColor(2, 2), colorToRgb(clBtnFace));
     const QColor inverted(255 - 212, 255 - 208, 255 - 200);
     EXPECT_EQ(img.pixelColor(3, 3), inverted);
-    EXPECT_EQ(img.pixelColor(4, 3), rgb(clBtnFace));
+    EXPECT_EQ(img.pixelColor(4, 3), colorToRgb(clBtnFace));
     EXPECT_EQ(img.pixelColor(5, 3), inverted);
     EXPECT_EQ(img.pixelColor(56, 16), inverted);
     // No focus rectangle while the drop-down menu is shown.
     info.dropDownMenuShown = true;
-    EXPECT_EQ(render(info).pixelColor(3, 3), rgb(clBtnFace));
+    EXPECT_EQ(render(info).pixelColor(3, 3), colorToRgb(clBtnFace));
     info.dropDownMenuShown = false;
     info.focused = false;
     info.flags.itemFocused = false;
 
     info.flags.mouseOver = true;
     img = render(info);
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clHighlight));
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(TcxUltraFlatLookAndFeelPainter::hotBlend()));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clHighlight));
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(TcxUltraFlatLookAndFeelPainter::hotBlend()));
 
     info.flags.itemSelected = true;
     img = render(info);
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clHighlight));
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(TcxUltraFlatLookAndFeelPainter::pressedBlend()));
-    EXPECT_EQ(pixelsOf(img, rgb(clHighlightText)), normalCaption);
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clHighlight));
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(TcxUltraFlatLookAndFeelPainter::pressedBlend()));
+    EXPECT_EQ(pixelsOf(img, colorToRgb(clHighlightText)), normalCaption);
 
     info.flags = {};
     info.flags.enabled = false;
     img = render(info);
-    EXPECT_EQ(img.pixelColor(0, 0), rgb(clBtnShadow));
+    EXPECT_EQ(img.pixelColor(0, 0), colorToRgb(clBtnShadow));
     // Embossed: the shadow caption over a highlight copy one pixel right and down.
-    EXPECT_EQ(pixelsOf(img, rgb(clBtnShadow), QRect(1, 1, 58, 18)), normalCaption);
-    EXPECT_EQ(pixelsOf(img, rgb(clBtnHighlight)).bottomRight(),
+    EXPECT_EQ(pixelsOf(img, colorToRgb(clBtnShadow), QRect(1, 1, 58, 18)), normalCaption);
+    EXPECT_EQ(pixelsOf(img, colorToRgb(clBtnHighlight)).bottomRight(),
               normalCaption.bottomRight() + QPoint(1, 1));
 }
 
 TEST_F(PushButtonPaintTest, PressedCaptionShiftsByTheContentShift) {
     auto info = button(TcxStandardLookAndFeelPainter::instance(), "Clear");
-    const QRect normal = pixelsOf(render(info), rgb(clWindowText));
+    const QRect normal = pixelsOf(render(info), colorToRgb(clWindowText));
     ASSERT_FALSE(normal.isEmpty());
     info.flags.itemSelected = true;
     const QImage pressed = render(info);
-    EXPECT_EQ(pixelsOf(pressed, rgb(clWindowText)), normal.translated(1, 1));
-    EXPECT_EQ(pressed.pixelColor(0, 0), rgb(clBlack));
-    EXPECT_EQ(pressed.pixelColor(1, 1), rgb(clBtnShadow));
+    EXPECT_EQ(pixelsOf(pressed, colorToRgb(clWindowText)), normal.translated(1, 1));
+    EXPECT_EQ(pressed.pixelColor(0, 0), colorToRgb(clBlack));
+    EXPECT_EQ(pressed.pixelColor(1, 1), colorToRgb(clBtnShadow));
 }
 
 TEST_F(PushButtonPaintTest, AssignedColoursAndTheDrawParamsEvent) {
     auto info = button(TcxUltraFlatLookAndFeelPainter::instance(), "Now");
     info.colors[cxbcNormal] = kBlue;
-    info.colors[cxbcNormalText] = kRed;
+    info.colors[cxbcNormalText] = kPushRed;
     QImage img = render(info);
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(kBlue));
-    EXPECT_FALSE(pixelsOf(img, rgb(kRed)).isEmpty());
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(kBlue));
+    EXPECT_FALSE(pixelsOf(img, colorToRgb(kPushRed)).isEmpty());
 
     TcxButtonState seen = cxbsDisabled;
     info.onGetDrawParams = [&](TcxButtonState state, TColor& color, TFont& font) {
@@ -219,9 +215,9 @@ TEST_F(PushButtonPaintTest, AssignedColoursAndTheDrawParamsEvent) {
     };
     img = render(info);
     EXPECT_EQ(seen, cxbsNormal);
-    EXPECT_EQ(img.pixelColor(1, 1), rgb(kGreen));
-    EXPECT_TRUE(pixelsOf(img, rgb(kRed)).isEmpty());
-    EXPECT_FALSE(pixelsOf(img, rgb(kBlue)).isEmpty());
+    EXPECT_EQ(img.pixelColor(1, 1), colorToRgb(kGreen));
+    EXPECT_TRUE(pixelsOf(img, colorToRgb(kPushRed)).isEmpty());
+    EXPECT_FALSE(pixelsOf(img, colorToRgb(kBlue)).isEmpty());
 }
 
 } // namespace
