@@ -1,6 +1,8 @@
 // Reading the diagnostic records of a handle.
 #include "data/odbc/diagnostics.h"
 
+#include "data/odbc/driverapi.h"
+
 #include <sqlext.h>
 
 #include <algorithm>
@@ -17,14 +19,14 @@ std::vector<Diagnostic> readDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
         // First ask for the length so long server texts come back whole.
-        SQLRETURN rc =
-            SQLGetDiagRecW(handleType, handle, record, state.data(), &native, nullptr, 0, &length);
+        SQLRETURN rc = api().SQLGetDiagRecW(handleType, handle, record, state.data(), &native,
+                                            nullptr, 0, &length);
         if (!SQL_SUCCEEDED(rc))
             break;
         std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-        rc = SQLGetDiagRecW(handleType, handle, record, state.data(), &native,
-                            reinterpret_cast<SQLWCHAR*>(text.data()),
-                            static_cast<SQLSMALLINT>(text.size()), &length);
+        rc = api().SQLGetDiagRecW(handleType, handle, record, state.data(), &native,
+                                  reinterpret_cast<SQLWCHAR*>(text.data()),
+                                  static_cast<SQLSMALLINT>(text.size()), &length);
         if (!SQL_SUCCEEDED(rc))
             break;
         text.resize(std::min<size_t>(static_cast<size_t>(length), text.size() - 1));

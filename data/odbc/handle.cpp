@@ -2,6 +2,7 @@
 #include "data/odbc/handle.h"
 
 #include "data/odbc/check.h"
+#include "data/odbc/driverapi.h"
 
 #include <sqlext.h>
 
@@ -14,7 +15,7 @@ Handle::Handle(SQLSMALLINT type, SQLHANDLE parent) : m_type(type) {
     const SQLSMALLINT parentType = type == SQL_HANDLE_ENV   ? SQL_HANDLE_ENV
                                    : type == SQL_HANDLE_DBC ? SQL_HANDLE_ENV
                                                             : SQL_HANDLE_DBC;
-    checkOdbc(SQLAllocHandle(type, parent, &h), parent, parentType);
+    checkOdbc(api().SQLAllocHandle(type, parent, &h), parent, parentType);
     m_handle = h;
 }
 
@@ -36,7 +37,7 @@ Handle& Handle::operator=(Handle&& other) noexcept {
 
 void Handle::reset() noexcept {
     if (m_handle != SQL_NULL_HANDLE)
-        SQLFreeHandle(m_type, std::exchange(m_handle, SQLHANDLE{}));
+        api().SQLFreeHandle(m_type, std::exchange(m_handle, SQLHANDLE{}));
 }
 
 } // namespace odbc

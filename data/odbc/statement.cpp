@@ -2,6 +2,7 @@
 #include "data/odbc/statement.h"
 
 #include "data/odbc/check.h"
+#include "data/odbc/driverapi.h"
 #include "data/odbc/odbcerror.h"
 #include "data/odbc/wide.h"
 
@@ -40,12 +41,12 @@ SQLRETURN Statement::check(SQLRETURN rc) {
 }
 
 void Statement::setQueryTimeout(unsigned seconds) {
-    check(SQLSetStmtAttrW(m_stmt.get(), SQL_ATTR_QUERY_TIMEOUT,
-                          reinterpret_cast<SQLPOINTER>(SQLULEN{seconds}), 0));
+    check(api().SQLSetStmtAttrW(m_stmt.get(), SQL_ATTR_QUERY_TIMEOUT,
+                                reinterpret_cast<SQLPOINTER>(SQLULEN{seconds}), 0));
 }
 
 void Statement::bindParameters(std::vector<ParamBinding> parameters) {
-    check(SQLFreeStmt(m_stmt.get(), SQL_RESET_PARAMS));
+    check(api().SQLFreeStmt(m_stmt.get(), SQL_RESET_PARAMS));
     // The driver reads the buffers at execution, so they live in members whose
     // storage no longer moves once bound.
     m_parameters = std::move(parameters);
@@ -58,31 +59,31 @@ void Statement::bindParameters(std::vector<ParamBinding> parameters) {
             if (!p.isNull)
                 m_timestamps[i] = toDriverTimestamp(p.timestamp);
             m_indicators[i] = p.isNull ? SQL_NULL_DATA : 0;
-            check(SQLBindParameter(m_stmt.get(), position, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP,
-                                   SQL_TYPE_TIMESTAMP, 23, 3, &m_timestamps[i], 0,
-                                   &m_indicators[i]));
+            check(api().SQLBindParameter(m_stmt.get(), position, SQL_PARAM_INPUT,
+                                         SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 23, 3,
+                                         &m_timestamps[i], 0, &m_indicators[i]));
         } else {
             const auto bytes = static_cast<SQLLEN>(p.text.size() * sizeof(char16_t));
             m_indicators[i] = p.isNull ? SQL_NULL_DATA : bytes;
-            check(SQLBindParameter(m_stmt.get(), position, SQL_PARAM_INPUT, SQL_C_WCHAR,
-                                   SQL_WVARCHAR, std::max<SQLULEN>(p.columnSize, 1), 0,
-                                   p.text.data(), bytes, &m_indicators[i]));
+            check(api().SQLBindParameter(m_stmt.get(), position, SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                         SQL_WVARCHAR, std::max<SQLULEN>(p.columnSize, 1), 0,
+                                         p.text.data(), bytes, &m_indicators[i]));
         }
     }
 }
 
 void Statement::execDirect(std::u16string text) {
-    check(SQLExecDirectW(m_stmt.get(), sqlText(text), static_cast<SQLINTEGER>(text.size())));
+    check(api().SQLExecDirectW(m_stmt.get(), sqlText(text), static_cast<SQLINTEGER>(text.size())));
 }
 
 int Statement::resultColumnCount() {
     SQLSMALLINT columns = 0;
-    check(SQLNumResultCols(m_stmt.get(), &columns));
+    check(api().SQLNumResultCols(m_stmt.get(), &columns));
     return columns;
 }
 
 bool Statement::nextResult() {
-    return check(SQLMoreResults(m_stmt.get())) != SQL_NO_DATA;
+    return check(api().SQLMoreResults(m_stmt.get())) != SQL_NO_DATA;
 }
 
 std::optional<std::u16string> Statement::readText(SQLUSMALLINT column) {
@@ -91,8 +92,8 @@ std::optional<std::u16string> Statement::readText(SQLUSMALLINT column) {
     constexpr SQLLEN bufferBytes = sizeof(buffer);
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc = check(
-            SQLGetData(m_stmt.get(), column, SQL_C_WCHAR, buffer.data(), bufferBytes, &indicator));
+        const SQLRETURN rc = check(api().SQLGetData(m_stmt.get(), column, SQL_C_WCHAR,
+                                                    buffer.data(), bufferBytes, &indicator));
         if (rc == SQL_NO_DATA)
             break;
         if (indicator == SQL_NULL_DATA)
@@ -119,8 +120,9 @@ std::vector<std::u16string> Statement::columnNames() {
         SQLULEN size = 0;
         SQLSMALLINT digits = 0;
         SQLSMALLINT nullable = 0;
-        check(SQLDescribeColW(m_stmt.get(), c, name.data(), static_cast<SQLSMALLINT>(name.size()),
-                              &nameLength, &type, &size, &digits, &nullable));
+        check(api().SQLDescribeColW(m_stmt.get(), c, name.data(),
+                                    static_cast<SQLSMALLINT>(name.size()), &nameLength, &type,
+                                    &size, &digits, &nullable));
         names.emplace_back(reinterpret_cast<const char16_t*>(name.data()),
                            std::min<size_t>(nameLength, name.size() - 1));
     }
@@ -129,7 +131,7 @@ std::vector<std::u16string> Statement::columnNames() {
 
 long long Statement::rowCount() {
     SQLLEN rows = -1;
-    check(SQLRowCount(m_stmt.get(), &rows));
+    check(api().SQLRowCount(m_stmt.get(), &rows));
     return rows;
 }
 
@@ -144,7 +146,7 @@ ResultSet Statement::fetchAll() {
 size_t Statement::appendRows(std::vector<std::vector<std::optional<std::u16string>>>& rows) {
     const int columns = resultColumnCount();
     size_t count = 0;
-    while (check(SQLFetch(m_stmt.get())) != SQL_NO_DATA) {
+    while (check(api().SQLFetch(m_stmt.get())) != SQL_NO_DATA) {
         auto& row = rows.emplace_back();
         row.reserve(static_cast<size_t>(columns));
         for (SQLUSMALLINT c = 1; c <= columns; ++c)
@@ -155,7 +157,7 @@ size_t Statement::appendRows(std::vector<std::vector<std::optional<std::u16strin
 }
 
 void Statement::closeCursor() {
-    check(SQLFreeStmt(m_stmt.get(), SQL_CLOSE));
+    check(api().SQLFreeStmt(m_stmt.get(), SQL_CLOSE));
 }
 
 } // namespace odbc

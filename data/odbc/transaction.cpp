@@ -2,6 +2,7 @@
 #include "data/odbc/transaction.h"
 
 #include "data/odbc/check.h"
+#include "data/odbc/driverapi.h"
 
 #include <sqlext.h>
 
@@ -10,10 +11,10 @@ namespace odbc {
 namespace {
 
 SQLRETURN setAutoCommit(SQLHDBC dbc, bool on) {
-    return SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT,
-                              reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(
-                                  on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
-                              SQL_IS_UINTEGER);
+    return api().SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT,
+                                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(
+                                        on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
+                                    SQL_IS_UINTEGER);
 }
 
 } // namespace
@@ -24,12 +25,12 @@ Transaction::Transaction(const Connection& connection) : m_dbc(connection.handle
 
 Transaction::~Transaction() {
     if (m_open)
-        SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_ROLLBACK);
+        api().SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_ROLLBACK);
     setAutoCommit(m_dbc, true);
 }
 
 void Transaction::commit() {
-    checkOdbc(SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_COMMIT), m_dbc, SQL_HANDLE_DBC);
+    checkOdbc(api().SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_COMMIT), m_dbc, SQL_HANDLE_DBC);
     m_open = false;
     checkOdbc(setAutoCommit(m_dbc, true), m_dbc, SQL_HANDLE_DBC);
 }

@@ -40,6 +40,14 @@ protected:
     dbtest::Admin admin;
     ServerCalls server{admin};
 };
+
+// Whether process `pid` has a file whose name contains `name` mapped.
+bool mapsLibrary(qint64 pid, const char* name) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << maps.fileName().toStdString();
+    return maps.readAll().contains(name);
+}
 } // namespace
 
 TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
@@ -49,6 +57,8 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     ASSERT_EQ(windows.size(), 1);
     const QString w = windows.first();
     const int before = calls();
+    EXPECT_FALSE(mapsLibrary(program.pid(), "libodbc.so"))
+        << "the driver manager waits for a press";
 
     Xdo::run({"windowfocus", "--sync", w});
     Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
@@ -57,6 +67,7 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     press(w);
     ASSERT_TRUE(waitForCalls(before + 1));
     EXPECT_EQ(lastStartDate(), "2008-03-15 00:00:00 AD");
+    EXPECT_TRUE(mapsLibrary(program.pid(), "libodbc.so"));
 
     // The focus is on the button now: Enter presses it again.
     Xdo::run({"key", "Return"});
