@@ -47,28 +47,15 @@ DriverApi loadDriverApi(const std::string& soname) {
         const char* why = dlerror();
         fail(soname, why != nullptr ? why : "dlopen failed");
     }
-    DriverApi a{};
-#define TT_RESOLVE(name) resolve(library, soname, #name, a.name)
-    TT_RESOLVE(SQLAllocHandle);
-    TT_RESOLVE(SQLBindParameter);
-    TT_RESOLVE(SQLDescribeColW);
-    TT_RESOLVE(SQLDisconnect);
-    TT_RESOLVE(SQLDriverConnectW);
-    TT_RESOLVE(SQLEndTran);
-    TT_RESOLVE(SQLExecDirectW);
-    TT_RESOLVE(SQLFetch);
-    TT_RESOLVE(SQLFreeHandle);
-    TT_RESOLVE(SQLFreeStmt);
-    TT_RESOLVE(SQLGetConnectAttrW);
-    TT_RESOLVE(SQLGetData);
-    TT_RESOLVE(SQLGetDiagRecW);
-    TT_RESOLVE(SQLMoreResults);
-    TT_RESOLVE(SQLNumResultCols);
-    TT_RESOLVE(SQLRowCount);
-    TT_RESOLVE(SQLSetConnectAttrW);
-    TT_RESOLVE(SQLSetEnvAttr);
-    TT_RESOLVE(SQLSetStmtAttrW);
+    DriverApi a;
+    try {
+#define TT_RESOLVE(name) resolve(library, soname, #name, a.name);
+        TT_ODBC_FUNCTIONS(TT_RESOLVE)
 #undef TT_RESOLVE
+    } catch (...) {
+        dlclose(library); // a library without the functions is not kept
+        throw;
+    }
     return a;
 }
 

@@ -11,26 +11,34 @@
 
 namespace odbc {
 
+// Every driver manager function the ODBC layer calls, once: the table below
+// and the loader are both made from this list.
+#define TT_ODBC_FUNCTIONS(X)                                                                       \
+    X(SQLAllocHandle)                                                                              \
+    X(SQLBindParameter)                                                                            \
+    X(SQLDescribeColW)                                                                             \
+    X(SQLDisconnect)                                                                               \
+    X(SQLDriverConnectW)                                                                           \
+    X(SQLEndTran)                                                                                  \
+    X(SQLExecDirectW)                                                                              \
+    X(SQLFetch)                                                                                    \
+    X(SQLFreeHandle)                                                                               \
+    X(SQLFreeStmt)                                                                                 \
+    X(SQLGetConnectAttrW)                                                                          \
+    X(SQLGetData)                                                                                  \
+    X(SQLGetDiagRecW)                                                                              \
+    X(SQLMoreResults)                                                                              \
+    X(SQLNumResultCols)                                                                            \
+    X(SQLRowCount)                                                                                 \
+    X(SQLSetConnectAttrW)                                                                          \
+    X(SQLSetEnvAttr)                                                                               \
+    X(SQLSetStmtAttrW)
+
 struct DriverApi {
-    decltype(&::SQLAllocHandle) SQLAllocHandle;
-    decltype(&::SQLBindParameter) SQLBindParameter;
-    decltype(&::SQLDescribeColW) SQLDescribeColW;
-    decltype(&::SQLDisconnect) SQLDisconnect;
-    decltype(&::SQLDriverConnectW) SQLDriverConnectW;
-    decltype(&::SQLEndTran) SQLEndTran;
-    decltype(&::SQLExecDirectW) SQLExecDirectW;
-    decltype(&::SQLFetch) SQLFetch;
-    decltype(&::SQLFreeHandle) SQLFreeHandle;
-    decltype(&::SQLFreeStmt) SQLFreeStmt;
-    decltype(&::SQLGetConnectAttrW) SQLGetConnectAttrW;
-    decltype(&::SQLGetData) SQLGetData;
-    decltype(&::SQLGetDiagRecW) SQLGetDiagRecW;
-    decltype(&::SQLMoreResults) SQLMoreResults;
-    decltype(&::SQLNumResultCols) SQLNumResultCols;
-    decltype(&::SQLRowCount) SQLRowCount;
-    decltype(&::SQLSetConnectAttrW) SQLSetConnectAttrW;
-    decltype(&::SQLSetEnvAttr) SQLSetEnvAttr;
-    decltype(&::SQLSetStmtAttrW) SQLSetStmtAttrW;
+// The member is named as the function (a declarator takes no parentheses).
+#define TT_ODBC_MEMBER(name) decltype(&::name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
+    TT_ODBC_FUNCTIONS(TT_ODBC_MEMBER)
+#undef TT_ODBC_MEMBER
 };
 
 // The driver manager's name as the build found it ("libodbc.so.2").

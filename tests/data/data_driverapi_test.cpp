@@ -6,6 +6,7 @@
 #include "data/odbc/odbcerror.h"
 #include "data/oleexception.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
