@@ -122,4 +122,14 @@ void runInBackground(const std::function<void()>& call) {
         std::rethrow_exception(error);
 }
 
+void postInBackground(std::function<void()> call) {
+    worker().post([call = std::move(call)] {
+        try {
+            call();
+        } catch (...) {
+            // Nobody waits for it: the later call reports what is wrong.
+        }
+    });
+}
+
 } // namespace app

@@ -15,4 +15,8 @@ namespace app {
 // then runs on the calling thread.
 void runInBackground(const std::function<void()>& call);
 
+// Queues `call` on the same worker thread and returns at once: for work done
+// ahead of a later call, which runs after it. What `call` throws is dropped.
+void postInBackground(std::function<void()> call);
+
 } // namespace app

@@ -3,6 +3,7 @@
 
 #include "app/backgroundcall.h"
 #include "app/transfersettings.h"
+#include "data/adoconnection.h"
 
 #include "editors/date/dateedit.h"
 #include "platform/exceptions.h"
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <chrono>
 
 namespace app {
 namespace {
@@ -28,6 +30,9 @@ constexpr int kStoredTextHeight = 13;
 constexpr int kStoredPixelsPerInch = 96;
 constexpr int kFontHeight = 11; // Font.Height -11: character height in pixels
 constexpr QLatin1String kWindowFontFamily("Tahoma");
+// From the first paint: the window manager's first events and frames come
+// first. A press sooner loads the driver itself, as it always did.
+constexpr std::chrono::milliseconds kDriverPreloadDelay{200};
 constexpr int kClientWidth = 508;
 constexpr int kClientHeight = 151;
 
@@ -270,6 +275,13 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
     if (!m_painted) {
         m_painted = true;
         QTimer::singleShot(0, this, [] { platform::ensureWindowFontBoldFace(kWindowFontFamily); });
+        // The database driver is loaded on the worker once the window has
+        // settled, so that the first press does not wait for it (a press
+        // during the load runs after it).
+        QTimer::singleShot(kDriverPreloadDelay, this,
+                           [text = connTalvonExport->connectionString()] {
+                               postInBackground([text] { data::preloadConnectionDriver(text); });
+                           });
     }
 }
 

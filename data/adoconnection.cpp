@@ -2,6 +2,7 @@
 #include "data/adoconnection.h"
 
 #include "data/connectionstring.h"
+#include "data/odbc/driverpreload.h"
 #include "data/odbc/odbcerror.h"
 #include "data/odbc/returncodes.h"
 #include "data/odbc/wide.h"
@@ -56,6 +57,17 @@ void TADOConnection::connect() {
         m_driver->connect(inner, static_cast<unsigned>(std::max(m_connectionTimeout, 0)));
     } catch (const odbc::OdbcError& e) {
         throw EOleException::fromOdbc(e);
+    }
+}
+
+bool preloadConnectionDriver(const std::string& connectionString) {
+    try {
+        const std::vector<ConnectionItem> items = parseConnectionString(connectionString);
+        const auto driver =
+            odbcDriverName(findConnectionItem(items, "Extended Properties").value_or(""));
+        return driver && odbc::preloadDriver(odbc::toUtf16(*driver));
+    } catch (const EOleException&) {
+        return false; // a malformed string is the open's to report
     }
 }
 

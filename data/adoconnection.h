@@ -65,4 +65,11 @@ private:
     std::unique_ptr<odbc::Connection> m_driver;
 };
 
+// Loads the ODBC driver that a connection string of this component names
+// ahead of the first open, without connecting, so that the open does not pay
+// for loading it (any thread; the driver stays loaded for the process). Best
+// effort and silent: true when the driver is loaded now; whatever is missing,
+// the open reports as before.
+bool preloadConnectionDriver(const std::string& connectionString);
+
 } // namespace data

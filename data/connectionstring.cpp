@@ -114,4 +114,48 @@ std::string odbcAttributeValue(std::string_view value) {
     return out;
 }
 
+std::optional<std::string> odbcDriverName(std::string_view odbcString) {
+    size_t i = 0;
+    while (i < odbcString.size()) {
+        const size_t eq = odbcString.find('=', i);
+        if (eq == std::string_view::npos)
+            return std::nullopt;
+        std::string_view key = odbcString.substr(i, eq - i);
+        while (!key.empty() && isBlank(key.front()))
+            key.remove_prefix(1);
+        while (!key.empty() && isBlank(key.back()))
+            key.remove_suffix(1);
+        std::string value;
+        i = eq + 1;
+        if (i < odbcString.size() && odbcString[i] == '{') {
+            // Braced: up to the single "}", a doubled one standing for itself.
+            for (++i;; ++i) {
+                if (i >= odbcString.size())
+                    return std::nullopt;
+                if (odbcString[i] == '}') {
+                    if (i + 1 < odbcString.size() && odbcString[i + 1] == '}') {
+                        value += '}';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += odbcString[i];
+            }
+            const size_t end = odbcString.find(';', i);
+            i = end == std::string_view::npos ? odbcString.size() : end + 1;
+        } else {
+            const size_t end = odbcString.find(';', i);
+            value = std::string(odbcString.substr(
+                i, (end == std::string_view::npos ? odbcString.size() : end) - i));
+            i = end == std::string_view::npos ? odbcString.size() : end + 1;
+        }
+        if (key.size() == 6 && std::equal(key.begin(), key.end(), "driver",
+                                          [](char a, char b) { return lowerAscii(a) == b; }))
+            return value;
+    }
+    return std::nullopt;
+}
+
 } // namespace data

@@ -28,5 +28,8 @@ std::string quoteConnectionValue(std::string_view value);
 // An ODBC attribute value, in braces (with "}" doubled) when it holds a
 // character that would end or open an item, or outer blanks.
 std::string odbcAttributeValue(std::string_view value);
+// The DRIVER item of an inner ODBC string, out of its braces ("}}" standing
+// for "}"); nullopt when the string has none or a brace is left open.
+std::optional<std::string> odbcDriverName(std::string_view odbcString);
 
 } // namespace data

@@ -2,9 +2,11 @@
 //   Warm: a press on an open connection, against the server function's own
 //   execution time (EXPLAIN ANALYZE) and a bare libpq call of the statement.
 //   Goal: press minus function time under 1 ms.
-//   Cold: the first press of a fresh process (connect included), against a
-//   one-shot psql and unixODBC's isql running the same call. Goal: no slower
-//   than psql.
+//   Cold: the first press of a fresh process (connect included), made by a
+//   child that links what the program links (first_press.cpp), with the
+//   driver loaded beforehand as the window loads it and, for reference,
+//   without; against a one-shot psql and unixODBC's isql running the same
+//   call. Goal (scripts/perf-report): at most 0.7x psql.
 //   Rows: a press against transfer functions returning 10^3, 10^5 and 10^6
 //   rows, beside a press that reads every row into the dataset and psql
 //   running the same statement with its output discarded. Reported: time, and
@@ -211,22 +213,28 @@ void BM_WarmLibpq(benchmark::State& state) {
 
 // ----- cold
 
+// The first press of a fresh process, in a child that links what the program
+// links (TT_FIRST_PRESS); it reports its own press time, since process start is
+// not part of a press. Arg 1: the driver loaded first, as the window loads it
+// once it has settled; arg 0: a press before that.
 void BM_ColdPress(benchmark::State& state) {
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const bool preload = state.range(0) != 0;
+    std::vector<std::string> argv = {TT_FIRST_PRESS};
+    if (!preload)
+        argv.emplace_back("--no-preload");
+    argv.push_back(iniPath().string());
     double total = 0;
     for (auto _ : state) {
         std::string out;
-        if (run({self, "--cold-press", iniPath().string()}, {}, {}, &out) != 0) {
+        if (run(argv, {}, {}, &out) != 0) {
             state.SkipWithError(("cold press failed: " + out).c_str());
             break;
         }
-        // The child reports its own press time: process start is not part of
-        // a press.
         const double ms = std::atof(out.c_str());
         state.SetIterationTime(ms / 1000.0);
         total += ms;
     }
-    record(state, "cold press", total);
+    record(state, preload ? "cold press" : "cold press, driver not loaded", total);
 }
 
 void BM_ColdPsqlOneShot(benchmark::State& state) {
@@ -404,23 +412,6 @@ bool setUpRowFunctions(data::TADOConnection& admin) {
     return true;
 }
 
-int coldPressChild(const char* ini) {
-    try {
-        const auto settings = app::DeploymentSettings::loadFile(ini);
-        auto conn = app::createConnTalvonExport(settings);
-        auto cmd = app::createCmdTransfer(*conn);
-        NullView view;
-        const auto start = Clock::now();
-        app::runTransfer(view, *conn, *cmd, settings);
-        std::printf("%.3f\n",
-                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        return 0;
-    } catch (const std::exception& e) {
-        std::printf("%s\n", e.what());
-        return 1;
-    }
-}
-
 bool setUpServer() {
     char pattern[] = "/tmp/tt-bench-XXXXXX";
     g_server.work = mkdtemp(pattern);
@@ -494,9 +485,10 @@ void printComparison() {
     if (mean("warm libpq") >= 0)
         std::printf("warm libpq call %.3f ms: press - libpq %.3f ms\n", mean("warm libpq"),
                     mean("warm press") - mean("warm libpq"));
-    std::printf("cold first press %.3f ms, psql one-shot %.3f ms, isql %.3f ms (goal: press <= "
-                "psql)\n",
-                mean("cold press"), mean("cold psql"), mean("cold isql"));
+    std::printf("cold first press %.3f ms (%.3f ms before the driver is loaded), psql one-shot "
+                "%.3f ms, isql %.3f ms (goal: press <= 0.7x psql)\n",
+                mean("cold press"), mean("cold press, driver not loaded"), mean("cold psql"),
+                mean("cold isql"));
     std::printf("\n%9s %12s %12s %12s %10s %14s %16s\n", "rows", "press ms", "reading ms",
                 "psql ms", "press/psql", "press grew MB", "reading grew MB");
     for (const long rows : kRowCounts) {
@@ -518,7 +510,12 @@ BENCHMARK(BM_WarmServerFunctionOnly)->Unit(benchmark::kMillisecond)->UseManualTi
 #ifdef TT_HAVE_LIBPQ
 BENCHMARK(BM_WarmLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 #endif
-BENCHMARK(BM_ColdPress)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_ColdPress)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(30);
 BENCHMARK(BM_ColdPsqlOneShot)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_ColdIsql)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PressRows)
@@ -546,8 +543,6 @@ BENCHMARK(BM_PsqlRows)
 int main(int argc, char** argv) {
     // The program's event loop, which the press keeps running while it waits.
     QCoreApplication application(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--cold-press") == 0)
-        return coldPressChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (!setUpServer())
         return 1;

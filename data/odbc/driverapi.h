@@ -19,6 +19,7 @@ namespace odbc {
     X(SQLDescribeColW)                                                                             \
     X(SQLDisconnect)                                                                               \
     X(SQLDriverConnectW)                                                                           \
+    X(SQLDriversW)                                                                                 \
     X(SQLEndTran)                                                                                  \
     X(SQLExecDirectW)                                                                              \
     X(SQLFetch)                                                                                    \

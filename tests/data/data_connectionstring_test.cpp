@@ -4,6 +4,7 @@
 #include "data/oleexception.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -50,6 +51,24 @@ TEST(ConnectionStringTest, DriverValuesAreBracedOnlyWhenNeeded) {
     EXPECT_EQ(data::odbcAttributeValue("a;PORT=1"), "{a;PORT=1}");
     EXPECT_EQ(data::odbcAttributeValue("x}y{"), "{x}}y{}");
     EXPECT_EQ(data::odbcAttributeValue(" lead"), "{ lead}");
+}
+
+TEST(ConnectionStringTest, DriverNameComesOutOfItsBraces) {
+    const struct {
+        const char* odbc;
+        std::optional<std::string> driver;
+    } cases[] = {
+        {"DRIVER={PostgreSQL Unicode};DATABASE=talvon_export", "PostgreSQL Unicode"},
+        // Found after other items, in any case, with a braced value before it
+        // that holds what would end an item.
+        {"password={a;driver=x}};b};Driver={My }}Driver};PORT=1", "My }Driver"},
+        {"UID=u;driver=plain", "plain"},
+        {"DATABASE=x;PORT=5432", std::nullopt},
+        {"DRIVER={open", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::odbcDriverName(c.odbc), c.driver) << c.odbc;
 }
 
 } // namespace

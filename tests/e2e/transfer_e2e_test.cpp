@@ -9,9 +9,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace e2e;
 
@@ -48,6 +51,32 @@ bool mapsLibrary(qint64 pid, const char* name) {
         ADD_FAILURE() << "cannot read " << maps.fileName().toStdString();
     return maps.readAll().contains(name);
 }
+
+// Waits up to `ms` for process `pid` to have every library named mapped.
+bool waitForLibraries(qint64 pid, const std::vector<const char*>& names, int ms) {
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        if (std::all_of(names.begin(), names.end(),
+                        [pid](const char* name) { return mapsLibrary(pid, name); }))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+// The NEEDED entries of the program's dynamic section, as objdump lists them.
+QString neededLibraries() {
+    QProcess objdump;
+    objdump.start(QStringLiteral("objdump"), {QStringLiteral("-p"), QStringLiteral(TT_BINARY)});
+    if (!objdump.waitForFinished(30000) || objdump.exitCode() != 0)
+        ADD_FAILURE() << "objdump -p " << TT_BINARY << " failed";
+    QString needed;
+    for (const QString& line : QString::fromLocal8Bit(objdump.readAllStandardOutput()).split('\n'))
+        if (line.trimmed().startsWith(QStringLiteral("NEEDED")))
+            needed += line.trimmed() + '\n';
+    return needed;
+}
 } // namespace
 
 TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
@@ -57,8 +86,14 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     ASSERT_EQ(windows.size(), 1);
     const QString w = windows.first();
     const int before = calls();
-    EXPECT_FALSE(mapsLibrary(program.pid(), "libodbc.so"))
-        << "the driver manager waits for a press";
+    // The program starts without the driver manager and loads it with the
+    // driver (and the driver's libpq) once the window has settled, so that
+    // the first press does not wait for them.
+    const QString needed = neededLibraries();
+    EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Widgets"))) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(QStringLiteral("libodbc"))) << needed.toStdString();
+    EXPECT_TRUE(waitForLibraries(program.pid(), {"libodbc.so", "psqlodbcw.so", "libpq.so"}, 10000))
+        << "the driver is loaded before the press";
 
     Xdo::run({"windowfocus", "--sync", w});
     Xdo::run({"key", "--clearmodifiers", "ctrl+a"});
@@ -67,7 +102,6 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     press(w);
     ASSERT_TRUE(waitForCalls(before + 1));
     EXPECT_EQ(lastStartDate(), "2008-03-15 00:00:00 AD");
-    EXPECT_TRUE(mapsLibrary(program.pid(), "libodbc.so"));
 
     // The focus is on the button now: Enter presses it again.
     Xdo::run({"key", "Return"});
