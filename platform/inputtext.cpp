@@ -1,7 +1,10 @@
 // Normalisation of typed and pasted text. Covered by tests/platform/inputtext_test.cpp.
 #include "platform/inputtext.h"
 
+#include <QHash>
 #include <QKeyEvent>
+#include <QList>
+#include <algorithm>
 
 namespace platform {
 
@@ -66,6 +69,19 @@ bool isPrintableText(const QString& text) {
 bool isPlainTyping(const QKeyEvent& key) {
     return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
            isPrintableText(key.text());
+}
+
+bool matchesStandardKey(const QKeyEvent& key, QKeySequence::StandardKey standardKey) {
+    // The scheme's bindings do not change while the program runs.
+    static QHash<int, QList<QKeySequence>> bindings;
+    auto found = bindings.constFind(standardKey);
+    if (found == bindings.constEnd())
+        found = bindings.insert(standardKey, QKeySequence::keyBindings(standardKey));
+    const int searched =
+        (key.modifiers().toInt() | key.key()) & ~int(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return std::any_of(found->cbegin(), found->cend(), [searched](const QKeySequence& s) {
+        return s.count() == 1 && s[0].toCombined() == searched;
+    });
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // Covered by tests/platform/inputtext_test.cpp.
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 class QKeyEvent;
@@ -27,5 +28,11 @@ bool isPrintableText(const QString& text);
 // are chords, function, editing and cursor keys), so a caller may skip
 // QKeyEvent::matches for it: each call builds the scheme's binding list anew.
 bool isPlainTyping(const QKeyEvent& key);
+
+// QKeyEvent::matches with each standard key's bindings read from the key
+// scheme once rather than at every call (the editors ask up to sixteen of them
+// per key). The same answer: the key and its modifiers but Keypad and
+// GroupSwitch against the bindings of one key each. User-interface thread.
+bool matchesStandardKey(const QKeyEvent& key, QKeySequence::StandardKey standardKey);
 
 } // namespace platform

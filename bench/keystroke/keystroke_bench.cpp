@@ -1,7 +1,8 @@
 // One keystroke through the date field (key event in, mask, text updated,
 // editor painted) against a plain QLineEdit with a QRegularExpressionValidator
 // on the same date pattern, typing and erasing the same date in the ro_RO
-// locale. Goal: the field within 1.5 times the validator line edit.
+// locale. Goal (scripts/perf-report): the field no slower than the validator
+// line edit.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/keystroke/tt_bench_keystroke
 #include "dates/formatcontroller.h"
 #include "dates/formatsettings.h"

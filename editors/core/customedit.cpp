@@ -388,7 +388,7 @@ bool TcxCustomEdit::IsTextModifyingKey(const QKeyEvent* event) {
         QKeySequence::DeleteEndOfWord,
     };
     for (QKeySequence::StandardKey k : changing) {
-        if (event->matches(k))
+        if (platform::matchesStandardKey(*event, k))
             return true;
     }
     // The masked editors take these for undo and redo under every key scheme.

@@ -244,20 +244,20 @@ bool TcxMaskLineEditAdapter::handleEditCommand(QKeyEvent* key) {
     if (m_edit->isReadOnly() && changesText(key)) {
         // The mode would edit a read-only control; it refuses the edit as
         // the line edit itself does, and a cut only copies.
-        if (key->matches(QKeySequence::Cut) && m_edit->hasSelectedText())
+        if (platform::matchesStandardKey(*key, QKeySequence::Cut) && m_edit->hasSelectedText())
             QGuiApplication::clipboard()->setText(m_edit->selectedText());
         return true;
     }
-    if (key->matches(QKeySequence::Paste)) {
+    if (platform::matchesStandardKey(*key, QKeySequence::Paste)) {
         paste();
         return true;
     }
-    if (key->matches(QKeySequence::Cut) &&
+    if (platform::matchesStandardKey(*key, QKeySequence::Cut) &&
         !(code == Qt::Key_Delete && !m_edit->hasSelectedText())) {
         cut();
         return true;
     }
-    if (key->matches(QKeySequence::SelectAll)) {
+    if (platform::matchesStandardKey(*key, QKeySequence::SelectAll)) {
         Internal internal(m_internal);
         m_mode->PrepareSelectAll();
         m_edit->selectAll();
@@ -353,7 +353,8 @@ bool TcxMaskLineEditAdapter::changesText(const QKeyEvent* key) {
         return true;
     const int code = key->key();
     if (code == Qt::Key_Delete || code == Qt::Key_Backspace || isUndoKey(key) || isRedoKey(key) ||
-        key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+        platform::matchesStandardKey(*key, QKeySequence::Paste) ||
+        platform::matchesStandardKey(*key, QKeySequence::Cut))
         return true;
     return !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
            platform::isPrintableText(key->text());
@@ -363,7 +364,7 @@ bool TcxMaskLineEditAdapter::isUndoKey(const QKeyEvent* key) {
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     return (key->key() == Qt::Key_Z && mods == Qt::ControlModifier) ||
-           key->matches(QKeySequence::Undo);
+           platform::matchesStandardKey(*key, QKeySequence::Undo);
 }
 
 bool TcxMaskLineEditAdapter::isRedoKey(const QKeyEvent* key) {
@@ -371,7 +372,7 @@ bool TcxMaskLineEditAdapter::isRedoKey(const QKeyEvent* key) {
         key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     return (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
            (key->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
-           key->matches(QKeySequence::Redo);
+           platform::matchesStandardKey(*key, QKeySequence::Redo);
 }
 
 bool TcxMaskLineEditAdapter::canUndo() const {

@@ -543,16 +543,16 @@ bool TcxCustomTextEdit::KeyDown(QKeyEvent* event) {
     }
     if (platform::isPlainTyping(*event))
         return false;
-    if (event->matches(QKeySequence::Paste)) {
+    if (platform::matchesStandardKey(*event, QKeySequence::Paste)) {
         PasteFromClipboard();
         return true;
     }
-    if (event->matches(QKeySequence::Cut) &&
+    if (platform::matchesStandardKey(*event, QKeySequence::Cut) &&
         !(event->key() == Qt::Key_Delete && !m_inner->hasSelectedText())) {
         CutToClipboard();
         return true;
     }
-    if (event->matches(QKeySequence::Copy)) {
+    if (platform::matchesStandardKey(*event, QKeySequence::Copy)) {
         CopyToClipboard();
         return true;
     }

@@ -96,4 +96,54 @@ TEST(PlainTyping, NoStandardKeyBindingIsPlainTyping) {
     EXPECT_GT(bindings, 50);
 }
 
+// The cached bindings answer as QKeyEvent::matches does, for every standard
+// key and keys with and without chords, keypad and group-switch modifiers,
+// asked twice (the second answer from the cache).
+TEST(StandardKeyMatch, AnswersAsQKeyEventMatches) {
+    struct KeyCase {
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    const KeyCase cases[] = {
+        {Qt::Key_C, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_Insert, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_Delete, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_Backspace, Qt::NoModifier},
+        {Qt::Key_Backspace, Qt::ControlModifier},
+        {Qt::Key_Backspace, Qt::AltModifier},
+        {Qt::Key_Home, Qt::ShiftModifier},
+        {Qt::Key_End, Qt::KeypadModifier},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::KeypadModifier},
+        {Qt::Key_C, Qt::ControlModifier | Qt::GroupSwitchModifier},
+        {Qt::Key_Copy, Qt::NoModifier},
+        {Qt::Key_Paste, Qt::NoModifier},
+        {Qt::Key_F16, Qt::NoModifier},
+        {Qt::Key_1, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier},
+    };
+    int matched = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const KeyCase& c : cases) {
+            const QKeyEvent e(QEvent::KeyPress, c.key, c.mods);
+            for (int k = QKeySequence::UnknownKey; k <= QKeySequence::Cancel; ++k) {
+                const auto standard = static_cast<QKeySequence::StandardKey>(k);
+                EXPECT_EQ(platform::matchesStandardKey(e, standard), e.matches(standard))
+                    << "key " << c.key << " modifiers " << c.mods.toInt() << " standard key " << k;
+                matched += e.matches(standard) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(matched, 20) << "the cases hold bindings of the scheme";
+}
+
 } // namespace
