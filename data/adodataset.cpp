@@ -27,8 +27,6 @@ bool bindsAsTimestamp(TFieldType type) {
 // The run's own cursor (or the name of its result); a run closes it before it
 // returns.
 constexpr std::u16string_view kCursor = u"transtalvon_result";
-// The name of the count beside the result.
-constexpr std::u16string_view kCount = u"transtalvon_count";
 // Rows per FETCH when rows are read: what the driver holds at a time.
 constexpr int kFetchBatch = 1000;
 
@@ -176,21 +174,21 @@ void TADODataSet::runInCursor(odbc::Statement& statement, const odbc::Connection
 
 // Without rows read, the statement runs to its end on the server in one round
 // trip and one statement (atomic on its own, under the time limit as a whole):
-// the rows are counted there and the one row that travels holds the count,
-// beside the statement's own columns left empty, which name the columns. The
-// result is referenced twice, so the server evaluates it once.
+// the rows are counted there (a window over the whole result, which the server
+// evaluates once) and at most one row travels, the first, with the count
+// beside the statement's own columns; a result without rows sends none, and
+// its columns still come with it.
 void TADODataSet::runCounted(odbc::Statement& statement, const std::string& query) {
     const std::u16string result(kCursor);
-    const std::u16string count(kCount);
-    statement.execDirect(u"with " + result + u" as (" + odbc::toUtf16(query) + u") select " +
-                         result + u".*, " + count + u".n from (select count(*) from " + result +
-                         u") " + count + u"(n) left join " + result + u" on false");
+    statement.execDirect(u"select " + result + u".*, count(*) over () from (" +
+                         odbc::toUtf16(query) + u") " + result + u" limit 1");
     m_result.columns = statement.columnNames();
     // The last column is the count, not the statement's.
     if (!m_result.columns.empty())
         m_result.columns.pop_back();
     std::vector<std::vector<std::optional<std::u16string>>> rows;
     statement.appendRows(rows);
+    m_resultRowCount = 0;
     if (rows.size() == 1 && !rows.front().empty() && rows.front().back())
         m_resultRowCount = std::stoll(odbc::toUtf8(*rows.front().back()));
     while (statement.nextResult()) {
