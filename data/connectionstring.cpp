@@ -115,11 +115,12 @@ std::string odbcAttributeValue(std::string_view value) {
 }
 
 std::optional<std::string> odbcDriverName(std::string_view odbcString) {
+    std::vector<ConnectionItem> items;
     size_t i = 0;
     while (i < odbcString.size()) {
         const size_t eq = odbcString.find('=', i);
         if (eq == std::string_view::npos)
-            return std::nullopt;
+            break;
         std::string_view key = odbcString.substr(i, eq - i);
         while (!key.empty() && isBlank(key.front()))
             key.remove_prefix(1);
@@ -131,31 +132,22 @@ std::optional<std::string> odbcDriverName(std::string_view odbcString) {
             // Braced: up to the single "}", a doubled one standing for itself.
             for (++i;; ++i) {
                 if (i >= odbcString.size())
-                    return std::nullopt;
-                if (odbcString[i] == '}') {
-                    if (i + 1 < odbcString.size() && odbcString[i + 1] == '}') {
-                        value += '}';
-                        ++i;
-                        continue;
-                    }
-                    ++i;
+                    return std::nullopt; // a brace left open
+                if (odbcString[i] == '}' &&
+                    (i + 1 >= odbcString.size() || odbcString[i + 1] != '}'))
                     break;
-                }
                 value += odbcString[i];
+                if (odbcString[i] == '}')
+                    ++i;
             }
-            const size_t end = odbcString.find(';', i);
-            i = end == std::string_view::npos ? odbcString.size() : end + 1;
+            ++i;
         } else {
-            const size_t end = odbcString.find(';', i);
-            value = std::string(odbcString.substr(
-                i, (end == std::string_view::npos ? odbcString.size() : end) - i));
-            i = end == std::string_view::npos ? odbcString.size() : end + 1;
+            value = odbcString.substr(i, odbcString.find(';', i) - i);
         }
-        if (key.size() == 6 && std::equal(key.begin(), key.end(), "driver",
-                                          [](char a, char b) { return lowerAscii(a) == b; }))
-            return value;
+        items.push_back({std::string(key), std::move(value)});
+        i = std::min(odbcString.find(';', i), odbcString.size()) + 1;
     }
-    return std::nullopt;
+    return findConnectionItem(items, "DRIVER");
 }
 
 } // namespace data

@@ -116,6 +116,32 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// A press made the moment the window is up (typically before the driver's
+// background load has begun) connects and sends the field's date; a second
+// press, with the load queued behind the first, does too.
+TEST_F(TransferE2E, PressAtOnceAfterTheWindowAppearsReachesTheServer) {
+    Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8", "LC_ALL=", "LC_TIME="});
+    const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
+    ASSERT_TRUE(program.waitForFirstPaint());
+    ASSERT_EQ(windows.size(), 1);
+    const QString w = windows.first();
+    const int before = calls();
+    // One xdotool run: from the date field to the button and Space at once.
+    Xdo::run({"windowfocus", "--sync", w, "key", "Tab", "space"});
+    ASSERT_TRUE(waitForCalls(before + 1));
+    EXPECT_EQ(lastStartDate(), "2008-01-01 00:00:00 AD");
+    Xdo::run({"windowfocus", "--sync", w, "key", "Return"});
+    ASSERT_TRUE(waitForCalls(before + 2));
+    EXPECT_EQ(lastStartDate(), "2008-01-01 00:00:00 AD");
+    EXPECT_TRUE(waitForLibraries(program.pid(), {"psqlodbcw.so", "libpq.so"}, 10000));
+    EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
+                          "--onlyvisible", "--name", "^transtalvon$"})
+                    .isEmpty())
+        << "no error box";
+    ASSERT_TRUE(program.closeAndWait(w));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 TEST_F(TransferE2E, DatePickedInTheDropDownCalendarReachesTheServer) {
     Program program({"TRANSTALVON_CONFIG=" + config, "LANG=ro_RO.UTF-8", "LC_ALL=", "LC_TIME="});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);
