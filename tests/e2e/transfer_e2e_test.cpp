@@ -52,6 +52,13 @@ bool mapsLibrary(qint64 pid, const char* name) {
     return maps.readAll().contains(name);
 }
 
+// Whether process `pid` shows the error box (captioned with the program's name).
+bool errorBoxShown(qint64 pid) {
+    return !Xdo::run({"search", "--all", "--pid", QString::number(pid), "--onlyvisible", "--name",
+                      "^transtalvon$"})
+                .isEmpty();
+}
+
 // Waits up to `ms` for process `pid` to have every library named mapped.
 bool waitForLibraries(qint64 pid, const std::vector<const char*>& names, int ms) {
     const QDeadlineTimer deadline(ms);
@@ -107,10 +114,7 @@ TEST_F(TransferE2E, TypedDateReachesTheServerOnEachPress) {
     Xdo::run({"key", "Return"});
     ASSERT_TRUE(waitForCalls(before + 2));
     EXPECT_EQ(lastStartDate(), "2008-03-15 00:00:00 AD");
-    EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
-                          "--onlyvisible", "--name", "^transtalvon$"})
-                    .isEmpty())
-        << "no error box";
+    EXPECT_FALSE(errorBoxShown(program.pid())) << "no error box";
 
     ASSERT_TRUE(program.closeAndWait(w));
     EXPECT_EQ(program.exitCode(), 0);
@@ -134,10 +138,7 @@ TEST_F(TransferE2E, PressAtOnceAfterTheWindowAppearsReachesTheServer) {
     ASSERT_TRUE(waitForCalls(before + 2));
     EXPECT_EQ(lastStartDate(), "2008-01-01 00:00:00 AD");
     EXPECT_TRUE(waitForLibraries(program.pid(), {"psqlodbcw.so", "libpq.so"}, 10000));
-    EXPECT_TRUE(Xdo::run({"search", "--all", "--pid", QString::number(program.pid()),
-                          "--onlyvisible", "--name", "^transtalvon$"})
-                    .isEmpty())
-        << "no error box";
+    EXPECT_FALSE(errorBoxShown(program.pid())) << "no error box";
     ASSERT_TRUE(program.closeAndWait(w));
     EXPECT_EQ(program.exitCode(), 0);
 }
