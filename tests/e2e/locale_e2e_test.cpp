@@ -64,6 +64,8 @@ protected:
 
 TEST_P(LocaleE2E, TypedFourDigitYearShowsAsTypedAndReachesTheServer) {
     const LocaleCase& t = GetParam();
+    // As a person's keyboard for the script would: the native digits have keys.
+    ASSERT_TRUE(Xdo::mapCharacters(QString::fromUtf8(t.typed)));
     Program program(
         {"TRANSTALVON_CONFIG=" + config, QStringLiteral("LANG=") + t.lang, "LC_ALL=", "LC_TIME="});
     const QStringList windows = Xdo::waitForWindows(program.pid(), kCaption);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace e2e {
@@ -121,6 +122,48 @@ QStringList Xdo::waitForWindows(qint64 pid, const QString& nameRegex, int ms) {
             return out.split('\n', Qt::SkipEmptyParts);
     } while (watch.waitForChange(deadline));
     return {};
+}
+
+bool Xdo::mapCharacters(const QString& text) {
+    Connection x;
+    if (!x.ok())
+        return false;
+    const xcb_setup_t* setup = xcb_get_setup(x.c);
+    const int first = setup->min_keycode;
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    auto* map = xcb_get_keyboard_mapping_reply(
+        x.c, xcb_get_keyboard_mapping(x.c, setup->min_keycode, uint8_t(count)), nullptr);
+    if (!map)
+        return false;
+    const int perKey = map->keysyms_per_keycode;
+    std::vector<xcb_keysym_t> syms(xcb_get_keyboard_mapping_keysyms(map),
+                                   xcb_get_keyboard_mapping_keysyms(map) + count * perKey);
+    free(map);
+    bool ok = true;
+    for (const uint c : text.toUcs4()) {
+        // Latin-1 keysyms are the code points; the others are 0x01000000 on.
+        const xcb_keysym_t sym = c < 0x100 ? c : 0x01000000 | c;
+        if (std::find(syms.begin(), syms.end(), sym) != syms.end())
+            continue;
+        int spare = 0;
+        while (spare < count &&
+               std::any_of(syms.begin() + spare * perKey, syms.begin() + (spare + 1) * perKey,
+                           [](xcb_keysym_t k) { return k != 0; }))
+            ++spare;
+        if (spare == count) {
+            ok = false;
+            continue;
+        }
+        std::fill(syms.begin() + spare * perKey, syms.begin() + (spare + 1) * perKey, 0);
+        syms[spare * perKey] = sym;
+        if (perKey > 1)
+            syms[spare * perKey + 1] = sym;
+        ok = !xcb_request_check(x.c, xcb_change_keyboard_mapping_checked(
+                                         x.c, 1, xcb_keycode_t(first + spare), uint8_t(perKey),
+                                         syms.data() + spare * perKey)) &&
+             ok;
+    }
+    return ok;
 }
 
 bool Xdo::waitUntilGone(qint64 pid, const QString& nameRegex, int ms) {

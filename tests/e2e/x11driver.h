@@ -26,6 +26,12 @@ struct Xdo {
     // windows of any name (a popup, say, has none of its own); returns how many
     // it shows then.
     static int waitForVisibleCount(qint64 pid, int count, int ms = 10000);
+    // Gives every character of `text` that the keyboard map lacks a spare key
+    // of its own, so that typing it is a plain key press. Otherwise xdotool
+    // remaps one key for each such character as it types, and a program that
+    // handles a key late reads it with the next character's mapping. False
+    // when the map has no spare keys left.
+    static bool mapCharacters(const QString& text);
 };
 
 // Client-area size of a window (X geometry of the top-level).
