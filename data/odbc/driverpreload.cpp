@@ -88,6 +88,31 @@ std::u16string driverAttributes(std::u16string_view name) {
     }
 }
 
+// OpenSSL's process-wide set-up, where the driver brought OpenSSL in (libpq
+// does, for SCRAM and TLS): reading openssl.cnf, loading the providers and
+// seeding the random generator. The driver's first connection would pay it
+// (about 3 ms) on its way through the login; this does the same set-up ahead.
+void initialiseLoadedOpenSsl() {
+    // Only a library already in the process: nothing new is loaded for this.
+    for (const char* file : {"libcrypto.so.3", "libcrypto.so.1.1"}) {
+        void* library = dlopen(file, RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+        if (library == nullptr)
+            continue;
+        using InitCrypto = int (*)(std::uint64_t, const void*);
+        using RandStatus = int (*)();
+        auto* init = reinterpret_cast<InitCrypto>(dlsym(library, "OPENSSL_init_crypto"));
+        auto* status = reinterpret_cast<RandStatus>(dlsym(library, "RAND_status"));
+        // OPENSSL_INIT_LOAD_CONFIG, as OpenSSL's own default set-up loads it.
+        constexpr std::uint64_t kLoadConfig = 0x40;
+        // RAND_status instantiates and seeds the generator it reports on.
+        if (init != nullptr && status != nullptr && init(kLoadConfig, nullptr) == 1)
+            status();
+        // Drops this lookup's reference only; the driver's holds the library.
+        dlclose(library);
+        return;
+    }
+}
+
 } // namespace
 
 std::vector<std::string> driverLibraryCandidates(std::u16string_view attributes,
@@ -115,8 +140,10 @@ bool preloadDriver(std::u16string_view name) {
         for (const std::string& file : driverLibraryCandidates(attributes, managerDirectory())) {
             // Kept for the process, as the manager binds it: lazily and
             // locally. The manager's own load of the same file later finds it.
-            if (dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL) != nullptr)
+            if (dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL) != nullptr) {
+                initialiseLoadedOpenSsl();
                 return true;
+            }
         }
     } catch (const std::exception&) {
         // The connection reports what is missing.

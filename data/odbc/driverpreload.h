@@ -3,7 +3,8 @@
 // psqlODBC that load (libpq with its TLS, Kerberos and LDAP libraries, some
 // thirty objects, about 10 ms) would be part of the first press. preloadDriver
 // loads the library beforehand without connecting; the manager's own load at
-// the connection then finds it in the process. Covered by
+// the connection then finds it in the process. Where the driver brought
+// OpenSSL in, OpenSSL's one-time set-up is done then too. Covered by
 // tests/data/data_driverpreload_test.cpp and tests/e2e/transfer_e2e_test.cpp.
 #pragma once
 
@@ -23,7 +24,8 @@ std::vector<std::string> driverLibraryCandidates(std::u16string_view attributes,
                                                  const std::string& managerDir);
 
 // Loads the driver manager and the library of the driver registered under
-// `name` and keeps both loaded for the process. Best effort, never throws:
+// `name` and keeps both loaded for the process, and sets up the OpenSSL the
+// driver brought in, if any. Best effort, never throws:
 // true when the driver's library is loaded now; a missing manager, driver or
 // library is left for the connection to report as before.
 bool preloadDriver(std::u16string_view name);

@@ -1,13 +1,17 @@
 // Loading the transfer's driver before the first connection: which files are
 // tried for a driver's entry, and the real driver of this machine loaded into
-// the process without a server.
+// the process without a server, with the OpenSSL it brings set up.
 #include "app/transfersettings.h"
 #include "data/adoconnection.h"
 #include "data/odbc/driverpreload.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,12 +47,65 @@ TEST(DriverPreload, FilesTriedForADriverEntry) {
             << c.managerDir;
 }
 
+// Whether `file` was opened since the watch began; the watch ends with the object.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& file)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          m_watch(inotify_add_watch(m_fd, file.toLocal8Bit().constData(), IN_OPEN)) {}
+    ~OpenWatch() { close(m_fd); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool valid() const { return m_fd >= 0 && m_watch >= 0; }
+    bool opened() const {
+        alignas(inotify_event) char events[4096];
+        return read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd;
+    int m_watch;
+};
+
+// OpenSSL's configuration file for the test's length.
+class OpenSslConfig {
+public:
+    explicit OpenSslConfig(const QString& file) {
+        if (const char* old = std::getenv("OPENSSL_CONF"))
+            m_old = old;
+        setenv("OPENSSL_CONF", file.toLocal8Bit().constData(), 1);
+    }
+    ~OpenSslConfig() {
+        if (m_old.empty())
+            unsetenv("OPENSSL_CONF");
+        else
+            setenv("OPENSSL_CONF", m_old.c_str(), 1);
+    }
+    OpenSslConfig(const OpenSslConfig&) = delete;
+    OpenSslConfig& operator=(const OpenSslConfig&) = delete;
+
+private:
+    std::string m_old;
+};
+
 TEST(DriverPreload, TheTransfersDriverLoadsWithoutAServer) {
     ASSERT_FALSE(processMaps("psqlodbcw.so")) << "nothing here loaded the driver before";
+    ASSERT_FALSE(processMaps("libcrypto.so")) << "nor OpenSSL";
+    // OpenSSL reads its configuration once, at its set-up: an empty one here.
+    const QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("openssl.cnf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const OpenSslConfig useConfig(config);
+    const OpenWatch watch(config);
+    ASSERT_TRUE(watch.valid());
+
     const std::string text = app::transferConnectionString(app::DeploymentSettings());
     EXPECT_TRUE(data::preloadConnectionDriver(text));
     EXPECT_TRUE(processMaps("psqlodbcw.so"));
     EXPECT_TRUE(processMaps("libpq.so")) << "the driver's own libraries came with it";
+    EXPECT_TRUE(watch.opened()) << "OpenSSL, which libpq brought, is set up before any login";
     EXPECT_TRUE(data::preloadConnectionDriver(text)) << "a second load finds it loaded";
 }
 
