@@ -2,6 +2,7 @@
 // and tests/e2e.
 #include "app/application.h"
 
+#include "app/backgroundcall.h"
 #include "app/errortext.h"
 #include "app/frmmain.h"
 #include "platform/exceptions.h"
@@ -141,6 +142,7 @@ int runApplication(int argc, char** argv) {
     frmMain->activateWindow();
     application.exec();
     frmMain.reset();
+    finishBackgroundCalls();
     return 0;
 }
 

@@ -19,14 +19,21 @@ namespace {
 // given; a call made while another runs (from the waiting loop) waits its turn.
 class Worker {
 public:
-    ~Worker() {
+    ~Worker() { finish(); }
+
+    // Drops the calls not yet started, waits for the one running and ends the
+    // thread; a later post starts a new one.
+    void finish() {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_stopping = true;
+            m_jobs.clear();
         }
         m_wake.notify_one();
         if (m_thread.joinable())
             m_thread.join();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
     }
 
     void post(std::function<void()> job) {
@@ -44,7 +51,7 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_jobs.empty())
+            if (m_stopping || m_jobs.empty())
                 return;
             std::function<void()> job = std::move(m_jobs.front());
             m_jobs.pop_front();
@@ -130,6 +137,10 @@ void postInBackground(std::function<void()> call) {
             // Nobody waits for it: the later call reports what is wrong.
         }
     });
+}
+
+void finishBackgroundCalls() {
+    worker().finish();
 }
 
 } // namespace app

@@ -67,3 +67,34 @@ TEST(BackgroundCall, ACallStartedFromTheLoopDuringAnotherRunsAfterIt) {
     EXPECT_EQ(order,
               (std::vector<std::string>{"first", "second", "second returned", "first returned"}));
 }
+
+// The program's end: the posted call that runs is waited for (it must not run
+// on while the libraries' exit handlers tear down what it uses), the ones
+// still queued are dropped, and the worker starts again for a later call.
+TEST(BackgroundCall, FinishingWaitsForTheRunningCallAndDropsTheQueued) {
+    std::promise<void> started;
+    std::promise<void> release;
+    bool firstEnded = false;
+    bool queuedRan = false;
+    app::postInBackground([&] {
+        started.set_value();
+        // Held until the finish is under way on this side.
+        release.get_future().wait();
+        firstEnded = true;
+    });
+    app::postInBackground([&] { queuedRan = true; });
+    ASSERT_EQ(started.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    // Long enough for the finish to have dropped the queued call first.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        release.set_value();
+    });
+    app::finishBackgroundCalls();
+    releaser.join();
+    EXPECT_TRUE(firstEnded) << "finishing returned while the call still ran";
+    EXPECT_FALSE(queuedRan);
+
+    bool later = false;
+    app::runInBackground([&] { later = true; });
+    EXPECT_TRUE(later);
+}
