@@ -40,8 +40,13 @@ public:
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_jobs.push_back(std::move(job));
-            if (!m_thread.joinable())
+            if (!m_thread.joinable()) {
                 m_thread = std::thread([this] { work(); });
+                // Ended with the application object, before the exit
+                // handlers of the libraries its calls use.
+                if (QCoreApplication::instance() != nullptr)
+                    qAddPostRoutine(&finishBackgroundCalls);
+            }
         }
         m_wake.notify_one();
     }

@@ -19,12 +19,13 @@ void runInBackground(const std::function<void()>& call);
 // ahead of a later call, which runs after it. What `call` throws is dropped.
 void postInBackground(std::function<void()> call);
 
-// For the end of the program (called by the thread that makes the blocking
-// calls, so that none of them waits), before static objects and the libraries' exit
-// handlers go: waits for the call running on the worker, drops the queued
-// ones that have not started and ends the thread. A call still running while
-// the process exits would work in libraries being torn down under it (a
-// driver load setting up OpenSSL while OpenSSL's exit handler frees it).
+// Waits for the call running on the worker, drops the queued ones that have
+// not started and ends the thread (a later call starts it again). Called by
+// the thread that makes the blocking calls, so that none of them waits; done
+// by itself when the Qt application object goes, before static objects and
+// the libraries' exit handlers: a call still running at exit would work in
+// libraries torn down under it (a driver load setting up OpenSSL while
+// OpenSSL's exit handler frees it).
 void finishBackgroundCalls();
 
 } // namespace app
